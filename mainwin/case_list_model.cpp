@@ -138,11 +138,22 @@ QString CasePositionText(bool filtered, int listPosition, int shown, int record,
     return QString::number(record) + u" / "_s + QString::number(count);
 }
 
-QString CaseSectionCaption(bool filtered, int shown, int total)
+QString CaseSectionCaption(bool filtered, int shown, int total, qsizetype *countLength)
 {
+    if (countLength)
+        *countLength = 0;
     if (!filtered)
         return QCoreApplication::translate("TMain", " CASES:");
-    return QCoreApplication::translate("TMain", " CASES: (Filtered: %1/%2)").arg(shown).arg(total);
+    const QString pattern = QCoreApplication::translate("TMain", " CASES: (Filtered: %1/%2)");
+    const QString caption = pattern.arg(shown).arg(total);
+    if (countLength) {
+        // What comes before the first number reads as the pattern does, in whichever order it puts them.
+        const qsizetype first = pattern.indexOf(u"%1"_s);
+        const qsizetype second = pattern.indexOf(u"%2"_s);
+        const qsizetype from = first < 0 ? second : second < 0 ? first : std::min(first, second);
+        *countLength = from < 0 ? 0 : caption.size() - from;
+    }
+    return caption;
 }
 
 CaseSortKey CaseSortKey::fromString(const QString &value)

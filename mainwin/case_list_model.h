@@ -59,8 +59,9 @@ QString SubstituteDescription(const QString &templateInUse, int recordNumber, co
 // caption counts: the case's place among the listed cases (listPosition from 0, -1 for a case the list does
 // not hold, shown as 0) and their number; otherwise the record number and the record count.
 QString CasePositionText(bool filtered, int listPosition, int shown, int record, int count);
-// The section caption: " CASES:" or " CASES: (Filtered: shown/total)".
-QString CaseSectionCaption(bool filtered, int shown, int total);
+// The section caption: " CASES:" or " CASES: (Filtered: shown/total)". countLength receives the number of
+// characters at its end from the count on, which a narrow pane keeps in view (0 without a filter).
+QString CaseSectionCaption(bool filtered, int shown, int total, qsizetype *countLength = nullptr);
 
 // A typed sort value of one grouping level. Empty values (NULL, blank) come first; texts compare as the
 // table's index compares them (character codes, shorter texts padded with blanks); numbers, dates and

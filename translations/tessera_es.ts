@@ -9391,7 +9391,7 @@ Tessera usará otra ruta temporal.</translation>
     </message>
     <message>
         <source> CASES: (Filtered: %1/%2)</source>
-        <translation> CASOS: (Filtrados: %1/%2)</translation>
+        <translation> CASOS: (filtro: %1/%2)</translation>
     </message>
 </context>
 <context>

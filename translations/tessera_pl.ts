@@ -9484,7 +9484,7 @@ Tessera użyje innej ścieżki tymczasowej.</translation>
     </message>
     <message>
         <source> CASES: (Filtered: %1/%2)</source>
-        <translation> PRZYPADKI: (Przefiltrowane: %1/%2)</translation>
+        <translation> PRZYPADKI: (filtr: %1/%2)</translation>
     </message>
 </context>
 <context>

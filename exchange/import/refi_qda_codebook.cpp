@@ -320,6 +320,7 @@ bool ImportQdcCodebook(const QString &fileName, QStringList &lines, QString *err
     if (!ReadOutsideFile(fileName, xml, error) || !ReadQdcCodebook(xml, codes, error))
         return false;
     ImportCodebook codebook(false, ImportHueStep::AfterEachCode);
+    codebook.setCreationStamps(false);   // a REFI-QDA code says nothing of when it was made
     (void)AddRefiCodes(codes, codebook);   // without a step it never stops
     lines = codebook.codebookLines();
     return true;

@@ -81,5 +81,6 @@ bool AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<
                   const std::function<bool(qint64)> &step = {});
 
 // Clears lines and fills them with the codebook lines of the codebook of a REFI-QDA codebook or project
-// file. False when the file cannot be read or holds no Codes element.
+// file; the codes carry no creation stamp, as the file gives none. False when the file cannot be read or
+// holds no Codes element.
 [[nodiscard]] bool ImportQdcCodebook(const QString &fileName, QStringList &lines, QString *error = nullptr);

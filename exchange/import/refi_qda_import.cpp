@@ -42,16 +42,17 @@ struct RefiQdaText
 };
 
 // The day part of a coding's mark: the creation date and time as a day number with its time as a
-// fraction, written with "." whatever the locale; '' when the date is missing or cannot be read.
+// fraction, written with "." whatever the locale; "0" when the date is missing or cannot be read.
 QString dayPartOf(const QString &created)
 {
+    const QString none = u"0"_s;
     if (created.isEmpty())
-        return {};
+        return none;
     QDateTime when = QDateTime::fromString(created, Qt::ISODateWithMs);
     if (!when.isValid())
         when = QDateTime::fromString(created, Qt::ISODate);
     if (!when.isValid())
-        return {};
+        return none;
     if (when.timeSpec() != Qt::LocalTime)
         when = when.toLocalTime();
     return DayNumberText(DateTimeToDayNumber(when));
@@ -224,6 +225,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     }
 
     ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
+    codebook.setCreationStamps(false);   // a REFI-QDA code says nothing of when it was made
     QHash<QString, QString> codeNames;
     if (!project.codes.isEmpty()) {
         // Tens of thousands of codes take a while: the box paints and Stop ends the import here too.

@@ -19,12 +19,14 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -433,9 +435,78 @@ QIcon LayoutIcon(LayoutPicture picture)
 
 // SectionCaption --------------------------------------------------------------------------------------
 
+// The caption's text, cut to the band's width so that its last keptEnd characters stay in view.
+class SectionCaption::CaptionLabel : public QLabel
+{
+public:
+    CaptionLabel(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+    }
+
+    void setKeptEnd(qsizetype keptEnd)
+    {
+        m_keptEnd = keptEnd;
+        updateGeometry();
+        update();
+    }
+
+    QString shownText() const
+    {
+        const QString whole = text();
+        const QFontMetrics metrics(font());
+        const int room = contentsRect().width();
+        if (metrics.horizontalAdvance(whole) <= room)
+            return whole;
+        const qsizetype kept = std::clamp<qsizetype>(m_keptEnd, 0, whole.size());
+        const QString end = whole.right(kept);
+        const int endWidth = metrics.horizontalAdvance(end);
+        if (kept == 0 || endWidth >= room)
+            return metrics.elidedText(whole, Qt::ElideRight, room);
+        // One pixel spare: the two parts drawn as one may kern a little wider than measured apart.
+        const QString head = metrics.elidedText(whole.left(whole.size() - kept), Qt::ElideRight, room - endWidth - 1);
+        return head + end;
+    }
+
+    // The band may be narrower than the text: what has to stay in view sets its least width.
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QLabel::minimumSizeHint();
+        if (m_keptEnd <= 0)
+            return least;
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(QChar(0x2026) + text().right(m_keptEnd)) + 1, least.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), shownText(), foregroundRole());
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            if (shownText() != text()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+            } else {
+                QToolTip::hideText();
+                event->ignore();
+            }
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    qsizetype m_keptEnd = 0;
+};
+
 SectionCaption::SectionCaption(const QString &name, const QString &text, int height, QWidget *parent)
     : QFrame(parent)
-    , m_label(new QLabel(text, this))
+    , m_label(new CaptionLabel(text, this))
 {
     setObjectName(name);
     setFixedHeight(height);
@@ -450,9 +521,20 @@ SectionCaption::SectionCaption(const QString &name, const QString &text, int hei
     setActive(false);
 }
 
-void SectionCaption::setText(const QString &text)
+QLabel *SectionCaption::label() const
+{
+    return m_label;
+}
+
+void SectionCaption::setText(const QString &text, qsizetype keptEnd)
 {
     m_label->setText(text);
+    m_label->setKeptEnd(keptEnd);
+}
+
+QString SectionCaption::shownText() const
+{
+    return m_label->shownText();
 }
 
 QToolButton *SectionCaption::addPicture(const QString &name, const QString &hint, int width)

@@ -38,8 +38,12 @@ class SectionCaption : public QFrame
 public:
     SectionCaption(const QString &name, const QString &text, int height, QWidget *parent);
 
-    QLabel *label() const { return m_label; }
-    void setText(const QString &text);
+    QLabel *label() const;
+    // The caption's text. When it is wider than the band, it is cut with "…" ahead of its last keptEnd
+    // characters (a count that must stay in view), else at its end; its hint then shows it whole.
+    void setText(const QString &text, qsizetype keptEnd = 0);
+    // The text as the band shows it at its present width.
+    QString shownText() const;
     // Adds a picture button at the right end (after those added before) and returns it.
     QToolButton *addPicture(const QString &name, const QString &hint, int width);
     // The band takes the active colours or the normal ones.
@@ -56,7 +60,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_label = nullptr;
+    class CaptionLabel;
+    CaptionLabel *m_label = nullptr;
     bool m_active = false;
     QColor m_normalColor;
     QColor m_activeColor;

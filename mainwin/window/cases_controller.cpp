@@ -262,8 +262,9 @@ QString CasesController::GetDesc() const
 
 void CasesController::RefreshCaseCaption()
 {
-    m_window.Panes().Caption(Section::Cases)->setText(
-        CaseSectionCaption(m_caseListFiltered, m_caseShownCount, m_caseTotalCount));
+    qsizetype countLength = 0;
+    const QString caption = CaseSectionCaption(m_caseListFiltered, m_caseShownCount, m_caseTotalCount, &countLength);
+    m_window.Panes().Caption(Section::Cases)->setText(caption, countLength);
 }
 
 void CasesController::LoadRecordList(int recordNumber)

@@ -66,7 +66,8 @@ int ImportCodebook::addCode(const QString &name, int category, const QString &de
     item.state = 2;
     item.colour = ownColour ? *colour : m_colour;
     item.columns[DescriptionColumn] = description;
-    item.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
+    if (m_stamp)
+        item.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
     // The hint is made from the description when first shown: measuring every hint here would be slow.
     const int index = m_model.addItem(category, item);
     ++m_codes;

@@ -48,6 +48,9 @@ public:
     // With ImportHueStep::BeforeEachCode, makes the first code take the hue after hue rather than after 0:
     // the codes go on from another import's colours.
     void startAfterHue(int hue) { m_hue = hue; }
+    // Codes carry the time they were added as their creation stamp unless this is turned off: a format
+    // whose codes come without one leaves the stamp empty.
+    void setCreationStamps(bool stamp) { m_stamp = stamp; }
     // Adds a category with a unique name under parent (-1: at the top); returns its index. colour: the
     // category's own colour, when the outside file gives one.
     int addCategory(const QString &name, int parent = -1, const QString &description = QString(),
@@ -81,6 +84,7 @@ private:
     bool m_cycle = false;
     ImportHueStep m_step = ImportHueStep::AfterEachCode;
     int m_hue = 0;
+    bool m_stamp = true;
     WinColor m_colour = DefaultCodeColour;
     int m_codes = 0;
 };

@@ -4,7 +4,8 @@
 # theme, a shared-mime-info description of ".tsp" and ".nvz", and the MIME and desktop databases the install
 # itself updates. Then the desktop opens a package and a "tessera:" link with the installed entry, through
 # xdg-open and gio open, as a user's double click or link does (the installed program replaced by a stand-in
-# that tells what it was given, so that no window opens).
+# that tells what it was given, so that no window opens). Last, the install from the build's app folder,
+# the README's line for a user who cannot write the build folder, puts the same files in place.
 #
 #   install_check.sh <cmake> <build folder> <scratch folder>
 set -eu
@@ -110,5 +111,16 @@ install_into "$blank"
 grep -qx "Exec=\"$blank/bin/tessera\" %u" "$blank/share/applications/tessera.desktop" || fail "Exec does not quote a path with a blank"
 [ "$(opened_by "$blank" gio open "$package")" = "$package" ] || fail "gio open did not open the package through the quoted path"
 [ "$(opened_by "$blank" gio open "$link")" = "$link" ] || fail "gio open did not open the tessera: link through the quoted path"
+
+# The README's install for a user who cannot write the build folder: from its app folder, which holds every
+# install rule, the same files land and CMake's install manifest is not written into the build folder.
+own="$scratch/own"
+manifest="$build/install_manifest.txt"
+before=$(ls -l --time-style=full-iso "$manifest" 2>/dev/null || true)
+"$cmake" --install "$build/app" --prefix "$own" >"$scratch/install.log" 2>&1 || fail "cmake --install of app failed: $(cat "$scratch/install.log")"
+[ "$(ls -l --time-style=full-iso "$manifest" 2>/dev/null || true)" = "$before" ] || fail "the install from app wrote $manifest"
+(cd "$plain" && find . | sort) >"$scratch/plain.files"
+(cd "$own" && find . | sort) >"$scratch/own.files"
+cmp -s "$scratch/plain.files" "$scratch/own.files" || fail "the install from app put other files in place: $(diff "$scratch/plain.files" "$scratch/own.files")"
 
 echo "install check passed"

@@ -211,6 +211,11 @@ TEST_F(RefiQdaCodebook, ReadsKindsNestingAndColoursOfAnotherProgram)
         EXPECT_TRUE(lines.contains(u"\tCapital\t0\t\t5649426"_s)) << lines.join(u'|').toStdString();
         EXPECT_TRUE(lines.contains(u"\tZero\t0\t\t255"_s));
         EXPECT_TRUE(lines.contains(u"\tMood\t0\thow one feels\t15715755"_s));
+        // A code line: name, description, creation stamp (none: the file gives no date), keywords, colour.
+        for (const QString &line : std::as_const(lines)) {
+            if (line.startsWith(u'\\'))
+                EXPECT_EQ(line.section(u'\t', 2, 2), QString()) << line.toStdString();
+        }
     }
 }
 

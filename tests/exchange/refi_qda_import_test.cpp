@@ -265,11 +265,11 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
     EXPECT_EQ(infoOf(2).coder, u"Tulip"_s);   // a user the project does not list
     EXPECT_EQ(infoOf(0).comment, u"A note\r\nof two lines"_s + QString(Marker::CommentEnd));
     EXPECT_EQ(infoOf(3).comment, infoOf(0).comment);
-    // The day part: the creation date's day number and time, whatever the locale; empty without a date.
+    // The day part: the creation date's day number and time, whatever the locale; 0 without a date.
     const QDateTime when = QDateTime::fromString(created, Qt::ISODate).toLocalTime();
     EXPECT_TRUE(first.codings.at(0).name.startsWith(u"Joy:"_s + DayNumberText(DateTimeToDayNumber(when)) + u'&'))
         << first.codings.at(0).name.toStdString();
-    EXPECT_TRUE(first.codings.at(2).name.startsWith(u"_Mood:&Tulip%"_s)) << first.codings.at(2).name.toStdString();
+    EXPECT_TRUE(first.codings.at(2).name.startsWith(u"_Mood:0&Tulip%"_s)) << first.codings.at(2).name.toStdString();
 
     const OutsideProject::Document &second = cases.at(1).documents.value(u"DOCUMENT"_s);
     EXPECT_TRUE(second.text.startsWith(paragraphs.join(u"\r\n"_s))) << second.text.toStdString();
@@ -281,7 +281,7 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
     ASSERT_EQ(areas.size(), 2) << areas.join(u'|').toStdString();
     EXPECT_TRUE(areas.at(0).startsWith(u"[5,6,30,20] Time:"_s)) << areas.at(0).toStdString();
     EXPECT_TRUE(areas.at(0).contains(u"&Ann Lee%^"_s));
-    EXPECT_TRUE(areas.at(1).startsWith(u"[10,5,40,30] _Mood:&Tulip%^"_s)) << areas.at(1).toStdString();
+    EXPECT_TRUE(areas.at(1).startsWith(u"[10,5,40,30] _Mood:0&Tulip%^"_s)) << areas.at(1).toStdString();
     EXPECT_EQ(AreaMarkComment(AreaMarkOf(areas.at(1))), u"A note\r\nof two lines"_s);
 
     const OutsideProject::Document &fourth = cases.at(3).documents.value(u"DOCUMENT"_s);
@@ -447,6 +447,94 @@ TEST_F(RefiQdaImport, ManySourcesNamingOneLargeMemberStopTheImport)
     EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
     // Bounded by a ceiling whatever the package's size.
     EXPECT_EQ(ExpansionBudget(qint64(50) << 30), ExpansionCeiling);
+}
+
+// The day of each coding's mark comes from its creationDateTime, else from its selection's; a coding with
+// no date, or one that cannot be read, has day 0. Picture areas keep the date they are given. The codes
+// come with no creation stamp: the format gives them none.
+TEST_F(RefiQdaImport, TheDayOfEachCodingAndNoStampOnTheCodes)
+{
+    const struct {
+        const char *what;
+        QString codingDate, selectionDate, day;
+    } rows[] = {
+        {"the coding's date", u"2020-01-02T10:30:00"_s, QString(), u"43832.4375"_s},
+        {"the selection's date", QString(), u"2020-01-02T12:00:00"_s, u"43832.5"_s},
+        {"the coding's date before the selection's", u"2021-03-01T00:00:00"_s, u"2020-01-02T12:00:00"_s, u"44256"_s},
+        {"with milliseconds", u"2021-03-01T06:00:00.000"_s, QString(), u"44256.25"_s},
+        {"no date", QString(), QString(), u"0"_s},
+        {"a date that cannot be read", u"next Tuesday"_s, QString(), u"0"_s},
+    };
+    QStringList words;
+    QString spans;
+    int next = 100;
+    for (const auto &row : rows)
+        words << QString::fromLatin1(row.what).replace(u' ', u'_');
+    const QString plain = words.join(u' ');
+    for (const auto &row : rows) {
+        const QString word = QString::fromLatin1(row.what).replace(u' ', u'_');
+        const int start = pointsBefore(plain, word);
+        spans += u"<PlainTextSelection guid=\"%1\" startPosition=\"%2\" endPosition=\"%3\"%4>"_s
+                     .arg(guid(next++))
+                     .arg(start)
+                     .arg(start + word.size())
+                     .arg(row.selectionDate.isEmpty() ? QString() : u" creationDateTime=\"%1\""_s.arg(row.selectionDate));
+        spans += u"<Coding guid=\"%1\"%2><CodeRef targetGUID=\"%3\"/></Coding></PlainTextSelection>"_s.arg(
+            guid(next++), row.codingDate.isEmpty() ? QString() : u" creationDateTime=\"%1\""_s.arg(row.codingDate),
+            guid(Joy));
+    }
+    QString sources = u"<TextSource guid=\"%1\" name=\"Days\" plainTextPath=\"internal://days.txt\">"_s.arg(guid(next++))
+                      + spans + u"</TextSource>"_s;
+    sources += u"<PictureSource guid=\"%1\" name=\"Photo\" path=\"internal://photo.png\">"
+               "<PictureSelection guid=\"%2\" firstX=\"1\" firstY=\"1\" secondX=\"9\" secondY=\"9\">"
+               "<Coding guid=\"%3\" creationDateTime=\"2020-01-02T10:30:00\"><CodeRef targetGUID=\"%4\"/></Coding>"
+               "</PictureSelection>"
+               "<PictureSelection guid=\"%5\" firstX=\"2\" firstY=\"2\" secondX=\"8\" secondY=\"8\">"
+               "<Coding guid=\"%6\"><CodeRef targetGUID=\"%4\"/></Coding>"
+               "</PictureSelection></PictureSource>"_s.arg(guid(next), guid(next + 1), guid(next + 2), guid(Time),
+                                                          guid(next + 3), guid(next + 4));
+    const QByteArray document = projectDocument(sources);
+    QString skip;
+    // Valid but for the date that cannot be read, which the schema refuses as such.
+    expectValidProject(QByteArray(document).replace("next Tuesday", "2020-01-02T10:30:00"), &skip);
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(path(u"photo.png"_s)));
+    QFile png(path(u"photo.png"_s));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QString package = path(u"days.qdpx"_s);
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, document},
+                                                 {u"Sources/days.txt"_s, plain.toUtf8()},
+                                                 {u"Sources/photo.png"_s, png.readAll()}}));
+    const ImportOutcome outcome = import(package);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+
+    const QList<OutsideProject::Case> cases = OutsideProject::readCases(m_work.path());
+    ASSERT_EQ(cases.size(), 2);
+    const QList<Coding> codings = cases.at(0).documents.value(u"DOCUMENT"_s).codings;
+    ASSERT_EQ(codings.size(), qsizetype(std::size(rows)));
+    for (qsizetype i = 0; i < codings.size(); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        EXPECT_EQ(codings.at(i).text, words.at(i));
+        EXPECT_TRUE(codings.at(i).name.startsWith(u"Joy:"_s + rows[i].day + u"&Tulip%"_s)) << codings.at(i).name.toStdString();
+    }
+    const QStringList areas = areaLines();
+    ASSERT_EQ(areas.size(), 2) << areas.join(u'|').toStdString();
+    EXPECT_TRUE(areas.at(0).startsWith(u"[1,1,9,9] Time:43832.4375&Tulip%"_s)) << areas.at(0).toStdString();
+    EXPECT_TRUE(areas.at(1).startsWith(u"[2,2,8,8] Time:0&Tulip%"_s)) << areas.at(1).toStdString();
+
+    CodebookModel codebook;
+    (void)OutsideProject::codebookOutline(m_work.path(), &codebook);
+    int codes = 0;
+    for (int index = 0; index < codebook.count(); ++index) {
+        if (!codebook.item(index).isCode())
+            continue;
+        ++codes;
+        EXPECT_EQ(codebook.item(index).columns[CreationStampColumn], QString()) << codebook.item(index).text.toStdString();
+    }
+    EXPECT_EQ(codes, 5);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
 }
 
 // Positions count code points; the plain text maps onto the document once, whatever ends its lines.

@@ -172,8 +172,11 @@ TEST(CaseDescriptor, TheIndexLeavesBooleanLevelsOut)
 
 TEST(CaseDescriptor, SectionCaption)
 {
-    EXPECT_EQ(CaseSectionCaption(false, 5, 5), u" CASES:"_s);
-    EXPECT_EQ(CaseSectionCaption(true, 0, 12), u" CASES: (Filtered: 0/12)"_s);
+    qsizetype count = -1;
+    EXPECT_EQ(CaseSectionCaption(false, 5, 5, &count), u" CASES:"_s);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(CaseSectionCaption(true, 0, 12, &count), u" CASES: (Filtered: 0/12)"_s);
+    EXPECT_EQ(count, 5) << "the count and what follows it: \"0/12)\"";
 }
 
 TEST(CaseListOrder, TextsOrderAsTheIndexOrdersThem)

@@ -656,7 +656,8 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
         ImageRows rows(DM->DB1, DM->MMTable);
         const QStringList areas = SplitInfoText(rows.ReadAreas(reference));
         ASSERT_EQ(areas.size(), 2) << reference.toStdString();
-        EXPECT_TRUE(areas.at(1).startsWith(u"[4,5,30,25] Drink:&Tulip%^"_s)) << areas.at(1).toStdString();
+        // An area coding without a date has day 0.
+        EXPECT_TRUE(areas.at(1).startsWith(u"[4,5,30,25] Drink:0&Tulip%^"_s)) << areas.at(1).toStdString();
         ASSERT_TRUE(DM->Table1.gotoRecord(1));
     };
     checkProject();

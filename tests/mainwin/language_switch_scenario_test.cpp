@@ -10,6 +10,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/tree_grid_dlg.h"
+#include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/widgets/check_list_drop_down.h"
 #include "platform/widgets/interface_translation.h"
@@ -24,7 +25,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace SampleWindow {
@@ -469,6 +472,56 @@ TEST_F(LanguageSwitchScenario, FilterRowsWrittenInAnyLanguageReadBack)
         });
         ASSERT_TRUE(trigger(u"Filter1"_s));
         EXPECT_EQ(shown, (QStringList{u"equals"_s, u"OR"_s, u"[Comment]"_s}));
+    }
+}
+
+// The case pane's caption names the filter's count in every language: at the pane's default width the whole
+// caption shows; in a column made narrow it is cut ahead of the count, which stays in view, and its hint
+// shows it whole.
+TEST_F(LanguageSwitchScenario, TheCasePaneCaptionKeepsTheFilteredCountInViewInEveryLanguage)
+{
+    ScriptedAnswerer answerer;
+    m_package = wordsProject();
+    static const QRegularExpression count(u"\\d+/\\d+\\)$"_s);
+    for (const Language &language : kLanguages) {
+        SCOPED_TRACE(language.code);
+        start(language, answerer);
+        WhenModal(u"SimpleQuery"_s, [&](QWidget *dialog) {
+            auto *variable = dialog->findChild<QComboBox *>(u"Var1"_s);
+            variable->setCurrentIndex(variable->findText(u"ROLE"_s));
+            auto *op = dialog->findChild<QComboBox *>(u"Operator1"_s);
+            op->setCurrentIndex(op->findText(QCoreApplication::translate("TSimpleQuery", "equals")));
+            QListWidget *values = dialog->findChild<CheckListDropDown *>(u"ValueList1"_s)->list();
+            for (int i = 0; i < values->count(); ++i)
+                values->item(i)->setCheckState(values->item(i)->text() == u"Text"_s ? Qt::Checked : Qt::Unchecked);
+            settle();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"OKBtn"_s), Qt::LeftButton);
+        });
+        ASSERT_TRUE(trigger(u"Filter1"_s));
+        auto *caption = part<SectionCaption>(u"CaptionCase"_s);
+        QLabel *label = caption->label();
+        const QString whole = label->text();
+        const QString counted = count.match(whole).captured();
+        ASSERT_FALSE(counted.isEmpty()) << whole.toStdString();
+        const QFontMetrics metrics(label->font());
+        EXPECT_EQ(caption->shownText(), whole) << "the whole caption fits the default width";
+        EXPECT_LE(metrics.horizontalAdvance(caption->shownText()), label->contentsRect().width());
+
+        auto *splitter = part<QSplitter>(u"Splitter1"_s);
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({150, sizes.at(0) + sizes.at(1) - 150});
+        settle();
+        const QString shown = caption->shownText();
+        EXPECT_NE(shown, whole) << "the narrow column cuts the caption";
+        EXPECT_TRUE(shown.endsWith(counted)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(shown), label->contentsRect().width());
+        QHelpEvent hint(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+        QCoreApplication::sendEvent(label, &hint);
+        EXPECT_EQ(QToolTip::text(), whole);
+        QToolTip::hideText();
+        splitter->setSizes(sizes);   // the column's width is kept for the next start
+        settle();
     }
 }
 
