@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>No se pudo extraer por completo el archivo comprimido.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La copia de seguridad %1 no pudo ocupar su lugar: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -592,6 +596,29 @@
             <numerusform>¿Está seguro de que desea eliminar %n variable?</numerusform>
             <numerusform>¿Está seguro de que desea eliminar %n variables?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>El cambio de nombre del código %1 a %2 se interrumpió: algunas codificaciones se llaman %2, las demás y el libro de códigos todavía %1. Cambie de nuevo el nombre de %1 a %2 para terminarlo; para deshacerlo, &quot;Recuperar códigos extraviados...&quot; añade %2 al libro de códigos; después fusione %2 en %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>La fusión del código %1 en %2 se interrumpió: algunas de sus codificaciones son ahora codificaciones de %2, las demás y el libro de códigos siguen como estaban. Fusiónelo de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>La fusión de los códigos %1 en %2 se interrumpió: algunas de sus codificaciones son ahora codificaciones de %2, las demás y el libro de códigos siguen como estaban. Fusiónelos de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>La eliminación del código %1 se interrumpió: algunas de sus codificaciones se eliminaron, las demás y el código siguen ahí. Elimínelo de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>La eliminación de los códigos %1 se interrumpió: algunas de sus codificaciones se eliminaron, las demás y los códigos siguen ahí. Elimínelos de nuevo para terminarla.</translation>
     </message>
 </context>
 <context>
@@ -3262,12 +3289,8 @@ Do you want to replace them?</source>
         <translation>¡No hay ningún código que recuperar!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>¡Conexión a Internet prohibida!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vista general del documento</translation>
     </message>
 </context>
 <context>
@@ -4249,6 +4272,14 @@ Do you want to replace it?</source>
         <source>Unable to run %1</source>
         <translation>No se puede ejecutar %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>¡Conexión a Internet prohibida!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4454,6 +4485,10 @@ Please try again!</source>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>¿Desea sobrescribir el proyecto %1?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>¡El proyecto está siendo usado por otro usuario u otra aplicación!</translation>
     </message>
 </context>
 <context>
@@ -9118,14 +9153,6 @@ Do you want to replace it?</source>
         <translation>(ausente)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Verdadero</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGEN]</translation>
     </message>
@@ -12317,6 +12344,14 @@ Do you want to replace it?</source>
     <message>
         <source>Invalid number</source>
         <translation>Número no válido</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Modo borrador</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Modo página</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>L&apos;archive n&apos;a pas pu être entièrement extraite.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La sauvegarde %1 n&apos;a pas pu prendre sa place : %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -592,6 +596,29 @@
             <numerusform>Voulez-vous vraiment supprimer %n variable ?</numerusform>
             <numerusform>Voulez-vous vraiment supprimer %n variables ?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>Le renommage du code %1 en %2 a été interrompu : certains codages s&apos;appellent %2, les autres et le livre de codes encore %1. Renommez à nouveau %1 en %2 pour le terminer ; pour l&apos;annuler, &quot;Récupérer les codes égarés...&quot; ajoute %2 au livre de codes, puis fusionnez %2 dans %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>La fusion du code %1 dans %2 a été interrompue : certains de ses codages sont désormais des codages de %2, les autres et le livre de codes sont restés tels quels. Fusionnez-le à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>La fusion des codes %1 dans %2 a été interrompue : certains de leurs codages sont désormais des codages de %2, les autres et le livre de codes sont restés tels quels. Fusionnez-les à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>La suppression du code %1 a été interrompue : certains de ses codages sont supprimés, les autres et le code sont toujours là. Supprimez-le à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>La suppression des codes %1 a été interrompue : certains de leurs codages sont supprimés, les autres et les codes sont toujours là. Supprimez-les à nouveau pour la terminer.</translation>
     </message>
 </context>
 <context>
@@ -3262,12 +3289,8 @@ Voulez-vous les remplacer ?</numerusform>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Connexion Internet interdite !</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vue d&apos;ensemble du document</translation>
     </message>
 </context>
 <context>
@@ -4249,6 +4272,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Unable to run %1</source>
         <translation>Impossible d&apos;exécuter %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Connexion Internet interdite !</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4454,6 +4485,10 @@ Veuillez réessayer !</translation>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Voulez-vous remplacer le projet %1 ?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Le projet est actuellement utilisé par un autre utilisateur ou une autre application !</translation>
     </message>
 </context>
 <context>
@@ -9118,14 +9153,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>(manquant)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Vrai</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Faux</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGE]</translation>
     </message>
@@ -12317,6 +12344,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Mode brouillon</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Mode page</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>Nie udało się w całości rozpakować archiwum.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>Kopia zapasowa %1 nie mogła zająć swojego miejsca: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -600,6 +604,29 @@
             <numerusform>Czy na pewno chcesz usunąć %n zmienne?</numerusform>
             <numerusform>Czy na pewno chcesz usunąć %n zmiennych?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>Zmiana nazwy kodu %1 na %2 została przerwana: niektóre kodowania nazywają się %2, pozostałe i księga kodów nadal %1. Aby ją dokończyć, zmień ponownie nazwę %1 na %2; aby ją cofnąć, polecenie &quot;Odzyskaj zagubione kody...&quot; doda %2 do księgi kodów, a potem scal %2 z %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>Scalanie kodu %1 z %2 zostało przerwane: część jego kodowań to teraz kodowania %2, pozostałe i księga kodów są bez zmian. Scal go ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>Scalanie kodów %1 z %2 zostało przerwane: część ich kodowań to teraz kodowania %2, pozostałe i księga kodów są bez zmian. Scal je ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>Usuwanie kodu %1 zostało przerwane: część jego kodowań jest usunięta, pozostałe i sam kod nadal istnieją. Usuń go ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>Usuwanie kodów %1 zostało przerwane: część ich kodowań jest usunięta, pozostałe i same kody nadal istnieją. Usuń je ponownie, aby je dokończyć.</translation>
     </message>
 </context>
 <context>
@@ -3303,12 +3330,8 @@ Czy chcesz je zastąpić?</numerusform>
         <translation>Brak kodów do wyszukania!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Połączenie z Internetem jest zabronione!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
+        <source>Document Overview</source>
+        <translation>Przegląd dokumentu</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4315,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Unable to run %1</source>
         <translation>Nie można uruchomić %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Połączenie z Internetem jest zabronione!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4502,6 +4533,10 @@ Spróbuj ponownie!</translation>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Czy zastąpić projekt %1?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Projekt jest obecnie używany przez innego użytkownika lub inną aplikację!</translation>
     </message>
 </context>
 <context>
@@ -9211,14 +9246,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>(brak)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Prawda</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Fałsz</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[OBRAZ]</translation>
     </message>
@@ -12425,6 +12452,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nieprawidłowa liczba</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Tryb roboczy</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Tryb strony</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/change_journal.h"
 #include "store/project/data_module.h"
 #include "store/project/old_format_conversion.h"
+#include "store/project/package_lock.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/system_helpers.h"
@@ -40,15 +42,12 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// True when another program holds a write lock on the open file.
+// True when another program holds a lock on the open file: another copy of this program holds a read lock
+// on the package it has open (PackageLock), other programs may hold any lock. This program's own lock on its
+// open project's package is not another's.
 bool heldByAnother(int handle)
 {
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-    return ::fcntl(handle, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    return FileHeldByAnother(handle);
 }
 
 } // namespace
@@ -200,6 +199,10 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         if (access.access != PackageAccess::Writable && access.access != PackageAccess::ReadOnly)
             return fail(access.message);
         result.readOnly = access.access == PackageAccess::ReadOnly;
+        // Held for as long as the project stays open; taken before anything is unpacked, so that of two
+        // copies opening the package at once at most one goes on.
+        if (OpenPackageLock().take(path) == PackageLock::Outcome::InUse)
+            return fail(ProjectLifecycleText::tr("The project is currently being used by another user or application!"));
         SavePath = path;
         (void)DM->Table1.close();   // the caller closed the previous project; this only lets go of its files
         OpenStep = 904;
@@ -318,6 +321,7 @@ PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request)
     options.packaged = request.packaged;
     options.noCompression = request.noCompression;
     options.progress = request.progress;
+    options.lock = request.lock;
     return WritePackage(target, options);
 }
 
@@ -367,6 +371,11 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
                   + ProjectLifecycleText::tr("Do you want to recover file %1").arg(QFileInfo(result.package).fileName()))) {
         result.declined = true;
         return result;
+    }
+    // A change over every case that a crash cut off is named, so that the user can finish or undo it.
+    if (const std::optional<UnfinishedChange> change = ReadUnfinishedChange(workingFolder)) {
+        result.unfinishedChange = change;
+        result.notes.append(DescribeUnfinishedChange(*change));
     }
     const QString sideProblem = settleSideDatabase(workingFolder);
     if (!sideProblem.isEmpty())

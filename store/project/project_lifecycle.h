@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/archive/zip_types.h"
+#include "store/project/change_journal.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The life cycle of a project apart from any window: checking a package before it is opened, opening its
 // member files, saving and recovering it. Each routine returns what happened; the main window applies the
@@ -92,6 +95,7 @@ struct ProjectSaveRequest
     bool noCompression = false;
     MemberSnapshot packaged;         // what target already holds (ignored when storeAll)
     ZipProgress progress;
+    PackageLock *lock = nullptr;     // the open project's lock: it moves to the new package (WritePackage)
 };
 
 // Writes the working members into the package after checking that the target can be written: a target
@@ -107,14 +111,17 @@ struct RecoveryResult
     bool ok = false;          // the members were packed whole into package
     QString package;
     QString error;
-    QStringList notes;        // what the recovered project lacks of what the working folder held
+    QStringList notes;        // what the recovered project lacks of what the working folder held, and the
+                              // change over every case a crash cut off
+    std::optional<UnfinishedChange> unfinishedChange;   // that change, when there was one
 };
 
 // Offers to pack the members a previous run left in workingFolder into "<public name> (recovered).tsp".
 // The members are packed as they stand: the project's own settings file is kept, not rewritten from a
 // session that was never loaded. A change of the side database left unfinished (its journal beside it) is
 // undone first by playing the journal back into that file, so the package holds it as it last stood whole;
-// when that fails, notes say so. Nothing is opened.
+// when that fails, notes say so. A change of codes over every case left unfinished (ChangeJournalScope,
+// store/project/change_journal.h) is named in the notes. Nothing is opened.
 RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress = {});
 
 // ---- The working files ----

@@ -899,7 +899,9 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     selected.remove(QChar::ObjectReplacementCharacter);   // the other coding's marks, nested in this one
     EXPECT_EQ(selected, u"At first I was lost in the new office."_s);
 
-    // The second interview, a case on.
+    // The second interview, a case on, through the coding bar's button once the window has laid itself out
+    // (until then the import's document area has no width, nor its buttons).
+    settle();
     QTest::mouseClick(m_window->findChild<QToolButton *>(u"NextCaseBtn"_s), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return DM->Table1.recordNumber() == 2; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 1; }, 5000));
@@ -912,6 +914,7 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     saveCloseAndReopen(answerer, target);
     if (DataFile.isEmpty())
         return;
+    settle();
     if (DM->Table1.recordNumber() != 1)
         QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
     checkProject();
