@@ -187,6 +187,8 @@ QList<int> HitListWindow::hitsInViewOrder() const
 
 bool HitListWindow::applyCodingRights()
 {
+    if (!CodingBar)
+        return false;   // a list whose hits are not coded
     const bool coding = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
     CodingBar->setVisible(coding);
     return coding;
@@ -357,7 +359,7 @@ bool HitListWindow::showHit(int hit, bool quiet)
 
 QString HitListWindow::chosenCode() const
 {
-    return ChosenCode(m_codeList, CurrentCodebook());
+    return m_codeList ? ChosenCode(m_codeList, CurrentCodebook()) : QString();
 }
 
 void HitListWindow::codeListItemChosen(QTreeWidgetItem *item)
@@ -484,15 +486,18 @@ void HitListWindow::UpdateButtons()
         return;   // the hits page is not built yet
     const int hit = currentHit();
     const bool hasHits = m_hits->hitCount() > 0;
-    const bool code = !chosenCode().isEmpty();
-    CodeBtn->setEnabled(code && hit >= 0 && !m_hits->hit(hit).notFound);
-    codeallbtn->setEnabled(code && hasHits);
+    if (CodingBar) {
+        const bool code = !chosenCode().isEmpty();
+        CodeBtn->setEnabled(code && hit >= 0 && !m_hits->hit(hit).notFound);
+        codeallbtn->setEnabled(code && hasHits);
+    }
     DelBtn->setEnabled(hit >= 0);
     SaveBtn->setEnabled(hasHits);
     PrintBtn->setEnabled(hasHits);
-    // The Coding Table recodes what the coding bar may code, for a coder who may code.
-    DragBtn->setVisible(CodingBar->isVisibleTo(this));
-    DragBtn->setEnabled(hasHits && !m_running && codingTableTakesHits());
+    // The Coding Table recodes what the coding bar may code, for a coder who may code: a list without a
+    // coding bar offers no Coding Table.
+    DragBtn->setVisible(CodingBar && CodingBar->isVisibleTo(this));
+    DragBtn->setEnabled(CodingBar && hasHits && !m_running && codingTableTakesHits());
 }
 
 void HitListWindow::DelBtnClick()
