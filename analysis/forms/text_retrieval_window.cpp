@@ -128,11 +128,10 @@ void TSearchDlg::createSearchPage()
     CodesList = new QListWidget(Panel5);
     CodesList->setObjectName(u"CodesList"_s);
     CodesList->setMaximumHeight(110);
-    // The codes picked in the codebook's tree: "Selected:" with exactly those codes.
-    SpeedButton3 = CodeSelectionButton(u"SpeedButton3"_s, CodesList, Panel5, [this] {
-        CodeSelected->setChecked(true);
-        RefreshButtons();
-    });
+    // The button chooses "Selected:" as it opens the codebook's tree, whose codes picked are then exactly
+    // those checked.
+    SpeedButton3 = CodeSelectionButton(u"SpeedButton3"_s, CodesList, Panel5, [this] { RefreshButtons(); },
+                                       [this] { CodeSelected->setChecked(true); });
     auto *codeChoice = new QVBoxLayout;
     codeChoice->addWidget(CodeAll);
     codeChoice->addWidget(CodeSelected);
