@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
@@ -540,7 +541,21 @@ void HitListWindow::DragBtnClick()
 {
     if (m_running || !DragBtn->isEnabled())
         return;
-    ShowCodingTable(m_hits->hits(), textColumn());
+    {
+        // The list steps aside while the table is open and comes back when it closes, however it closes.
+        // Hidden as a plain widget: a dialog's own hide would end the modal run this window is shown in.
+        const bool shown = isVisible();
+        if (shown)
+            QWidget::setVisible(false);
+        const auto comeBack = qScopeGuard([this, shown] {
+            if (!shown)
+                return;
+            QWidget::setVisible(true);
+            raise();
+            activateWindow();
+        });
+        ShowCodingTable(m_hits->hits(), textColumn());
+    }
     // The table may have coded the documents: the hit shown is shown again when selected.
     m_shownLocator.clear();
     UpdateButtons();
