@@ -360,7 +360,8 @@ QVariant GroupedHitModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case RetrievalHitModel::PlainTextRole:
-            return index.column() == 0 ? u"%1 (%2)"_s.arg(group.value).arg(group.count) : QString();
+            return index.column() == 0 ? u"%1 (%2)"_s.arg(m_hits->shownText(m_groupColumn, group.value)).arg(group.count)
+                                       : QString();
         case GroupRowRole:
             return true;
         case GroupCollapsedRole:

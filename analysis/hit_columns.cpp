@@ -1,5 +1,7 @@
 #include "analysis/hit_columns.h"
 
+#include "store/project/variables.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -91,6 +93,17 @@ QStringList UnitColumnKeys(RetrievalUnit unit)
 bool IsVariableTitle(const QString &title)
 {
     return !title.isEmpty() && title == title.toUpper();
+}
+
+QStringList BooleanVariableTitles(const QStringList &titles)
+{
+    QStringList booleans;
+    for (const QString &title : titles) {
+        const int variable = IsVariableTitle(title) ? VarIndex(title) : -1;
+        if (variable >= 0 && VariableList.at(variable).DataType == VarDataType::Boolean)
+            booleans.append(title);
+    }
+    return booleans;
 }
 
 QString HitColumnOrder::Placeholder()

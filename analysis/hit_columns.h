@@ -29,6 +29,9 @@ QString HitColumnShownTitle(const QString &key);
 QStringList UnitColumnKeys(RetrievalUnit unit);
 // A title that equals its upper-case form names a variable (case-table field names are upper case).
 bool IsVariableTitle(const QString &title);
+// The titles of a hit list (Text Retrieval's or Code Retrieval's) that name a Boolean variable of the project:
+// the list shows their values in the interface language (RetrievalHitModel::setBooleanColumns).
+QStringList BooleanVariableTitles(const QStringList &titles);
 
 class HitColumnOrder
 {

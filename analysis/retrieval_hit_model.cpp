@@ -148,9 +148,8 @@ int RetrievalHitModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_titles.size());
 }
 
-QString RetrievalHitModel::shownCell(const RetrievalHit &hit, int column) const
+QString RetrievalHitModel::shownText(int column, const QString &cell) const
 {
-    const QString cell = hit.cells.value(column);
     if (!m_booleanColumns.isEmpty() && m_booleanColumns.contains(m_titles.value(column)))
         return ShownBooleanText(cell);
     return cell;
@@ -163,9 +162,9 @@ QVariant RetrievalHitModel::data(const QModelIndex &index, int role) const
     const RetrievalHit &hit = m_hits.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return shownCell(hit, index.column());
+        return shownText(index.column(), hit.cells.value(index.column()));
     case PlainTextRole:
-        return StripBold(shownCell(hit, index.column()));
+        return StripBold(shownText(index.column(), hit.cells.value(index.column())));
     case LocatorRole:
         return HitLocatorText(hit.locator);
     case NotFoundRole:

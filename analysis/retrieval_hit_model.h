@@ -57,6 +57,8 @@ public:
     // the list shows them in the interface language, as the main window's variables do (ShownBooleanText),
     // also where it is copied or searched; saved and printed lists (gridTable) keep the stored words.
     void setBooleanColumns(const QStringList &titles) { m_booleanColumns = titles; }
+    // A cell's text of a column as the list shows it (a Boolean column's in the interface language).
+    QString shownText(int column, const QString &cell) const;
     // The column whose cells show the hits' pictures (Qt::DecorationRole), by position; -1 for none.
     void setPictureColumn(int column) { m_pictureColumn = column; }
     int pictureColumn() const { return m_pictureColumn; }
@@ -83,8 +85,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    // The cell's text as the list shows it.
-    QString shownCell(const RetrievalHit &hit, int column) const;
 
     RetrievalUnit m_unit = RetrievalUnit::Documents;
     QStringList m_titles;

@@ -46,7 +46,7 @@ struct BenchProjectWindow
         fill(dm->Table1);
         (void)LoadVarStructure(dm->Table1);
         window = std::make_unique<TMain>();
-        window->FirstActivation = false;   // a friend of the window: see TMain
+        window->SkipFirstActivation();
         window->resize(1200, 900);
         window->show();
         window->ReadWindowSizes();

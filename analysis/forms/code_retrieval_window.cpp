@@ -6,6 +6,7 @@
 #include "analysis/forms/retrieval_controls.h"
 #include "analysis/grouped_hit_model.h"
 #include "analysis/hit_coding.h"
+#include "analysis/hit_columns.h"
 #include "analysis/retrieval_hit_model.h"
 #include "analysis/text_units.h"
 #include "output/output_commands.h"
@@ -596,6 +597,8 @@ void TCodeRetrieveDlg::RunBtnClick()
 
 void TCodeRetrieveDlg::showHits(const QStringList &titles, QList<RetrievalHit> rows)
 {
+    // Added Boolean variables read in the interface language, as in the main window's variables pane.
+    m_hits->setBooleanColumns(BooleanVariableTitles(titles));
     m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
                                    titles.value(column(CodeHitColumn::Code)),
                                    titles.value(column(CodeHitColumn::Text)),

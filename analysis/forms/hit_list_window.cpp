@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
@@ -187,6 +188,8 @@ QList<int> HitListWindow::hitsInViewOrder() const
 
 bool HitListWindow::applyCodingRights()
 {
+    if (!CodingBar)
+        return false;   // a list whose hits are not coded
     const bool coding = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
     CodingBar->setVisible(coding);
     return coding;
@@ -357,7 +360,7 @@ bool HitListWindow::showHit(int hit, bool quiet)
 
 QString HitListWindow::chosenCode() const
 {
-    return ChosenCode(m_codeList, CurrentCodebook());
+    return m_codeList ? ChosenCode(m_codeList, CurrentCodebook()) : QString();
 }
 
 void HitListWindow::codeListItemChosen(QTreeWidgetItem *item)
@@ -484,15 +487,18 @@ void HitListWindow::UpdateButtons()
         return;   // the hits page is not built yet
     const int hit = currentHit();
     const bool hasHits = m_hits->hitCount() > 0;
-    const bool code = !chosenCode().isEmpty();
-    CodeBtn->setEnabled(code && hit >= 0 && !m_hits->hit(hit).notFound);
-    codeallbtn->setEnabled(code && hasHits);
+    if (CodingBar) {
+        const bool code = !chosenCode().isEmpty();
+        CodeBtn->setEnabled(code && hit >= 0 && !m_hits->hit(hit).notFound);
+        codeallbtn->setEnabled(code && hasHits);
+    }
     DelBtn->setEnabled(hit >= 0);
     SaveBtn->setEnabled(hasHits);
     PrintBtn->setEnabled(hasHits);
-    // The Coding Table recodes what the coding bar may code, for a coder who may code.
-    DragBtn->setVisible(CodingBar->isVisibleTo(this));
-    DragBtn->setEnabled(hasHits && !m_running && codingTableTakesHits());
+    // The Coding Table recodes what the coding bar may code, for a coder who may code: a list without a
+    // coding bar offers no Coding Table.
+    DragBtn->setVisible(CodingBar && CodingBar->isVisibleTo(this));
+    DragBtn->setEnabled(CodingBar && hasHits && !m_running && codingTableTakesHits());
 }
 
 void HitListWindow::DelBtnClick()
@@ -535,7 +541,21 @@ void HitListWindow::DragBtnClick()
 {
     if (m_running || !DragBtn->isEnabled())
         return;
-    ShowCodingTable(m_hits->hits(), textColumn());
+    {
+        // The list steps aside while the table is open and comes back when it closes, however it closes.
+        // Hidden as a plain widget: a dialog's own hide would end the modal run this window is shown in.
+        const bool shown = isVisible();
+        if (shown)
+            QWidget::setVisible(false);
+        const auto comeBack = qScopeGuard([this, shown] {
+            if (!shown)
+                return;
+            QWidget::setVisible(true);
+            raise();
+            activateWindow();
+        });
+        ShowCodingTable(m_hits->hits(), textColumn());
+    }
     // The table may have coded the documents: the hit shown is shown again when selected.
     m_shownLocator.clear();
     UpdateButtons();

@@ -162,11 +162,15 @@ QToolButton *ToolButton(const QString &name, const QString &text, const QString 
 
 } // namespace
 
-QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed)
+QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed,
+                                 std::function<void()> opening)
 {
     QToolButton *button = ToolButton(name, QCoreApplication::translate("RetrievalControls", "..."),
                                      QCoreApplication::translate("RetrievalControls", "Code selection"), parent);
-    QObject::connect(button, &QToolButton::clicked, list, [list, changed = std::move(changed)] {
+    QObject::connect(button, &QToolButton::clicked, list,
+                     [list, changed = std::move(changed), opening = std::move(opening)] {
+        if (opening)
+            opening();
         MainWindowServices *services = MainServices();
         QStringList checked = CheckedItems(list);
         if (!services || !services->SelectCodesInTree(checked))

@@ -58,9 +58,11 @@ void OfferCodeAt(TTreeCombo *combo, const QTreeWidgetItem *item);
 // The code a tree combo names: its text without the category path, when it is a code of the codebook.
 QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook);
 
-// A "..." button that opens the codebook's tree ("Code selection") on a check list of codes: the codes
-// ticked there are checked in the list, then changed runs.
-QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed);
+// A "..." button that opens the codebook's tree ("Code selection") on a check list of codes: opening runs
+// first (before the tree shows, whether or not it is then cancelled), the codes ticked there are checked in
+// the list, then changed runs.
+QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed,
+                                 std::function<void()> opening = {});
 // A "Define new code" button of a coding bar: it opens the main window's code definition; a code defined
 // there is put into the combo's tree by reload and chosen in the combo. Nothing happens while busy says so.
 QToolButton *DefineNewCodeButton(const QString &name, TTreeCombo *combo, QWidget *parent, std::function<void()> reload,

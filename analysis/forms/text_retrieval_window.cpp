@@ -22,7 +22,6 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
-#include "store/project/variables.h"
 #include "store/random_id.h"
 
 #include <QAction>
@@ -128,11 +127,10 @@ void TSearchDlg::createSearchPage()
     CodesList = new QListWidget(Panel5);
     CodesList->setObjectName(u"CodesList"_s);
     CodesList->setMaximumHeight(110);
-    // The codes picked in the codebook's tree: "Selected:" with exactly those codes.
-    SpeedButton3 = CodeSelectionButton(u"SpeedButton3"_s, CodesList, Panel5, [this] {
-        CodeSelected->setChecked(true);
-        RefreshButtons();
-    });
+    // The button chooses "Selected:" as it opens the codebook's tree, whose codes picked are then exactly
+    // those checked.
+    SpeedButton3 = CodeSelectionButton(u"SpeedButton3"_s, CodesList, Panel5, [this] { RefreshButtons(); },
+                                       [this] { CodeSelected->setChecked(true); });
     auto *codeChoice = new QVBoxLayout;
     codeChoice->addWidget(CodeAll);
     codeChoice->addWidget(CodeSelected);
@@ -497,13 +495,7 @@ void TSearchDlg::RunBtnClick()
 void TSearchDlg::showHits(const QStringList &columns, QList<RetrievalHit> hits)
 {
     // Boolean variables read in the interface language, as in the main window's variables pane.
-    QStringList booleans;
-    for (const QString &column : columns) {
-        const int variable = IsVariableTitle(column) ? VarIndex(column) : -1;
-        if (variable >= 0 && VariableList.at(variable).DataType == VarDataType::Boolean)
-            booleans.append(column);
-    }
-    m_hits->setBooleanColumns(booleans);
+    m_hits->setBooleanColumns(BooleanVariableTitles(columns));
     m_hits->reset(columns, std::move(hits));
     const bool found = showHitsPage();
     // Laid out once the hits page is shown, at the grid's own width.

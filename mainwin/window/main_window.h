@@ -79,6 +79,9 @@ private:
 public:
     // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
     bool FirstActivationDone() const { return !FirstActivation; }
+    // The first activation is not to run: a window over a case table made by hand (the benchmarks') skips it,
+    // whose recovery of working files would act on the user's own working folder. Called before show().
+    void SkipFirstActivation() { FirstActivation = false; }
 
     // Services of the main window that no other topic holds (main_window_services.cpp)
     int CaseListCount() const override;
@@ -160,9 +163,6 @@ public:
     void ShowCurrentDocument() override;
 
 private:
-    // The benchmarks' window over a project built by hand skips the first activation, whose recovery of
-    // working files would act on the user's own working folder (bench/bench_project_window.h).
-    friend struct BenchProjectWindow;
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;
     bool FirstActivation = true;

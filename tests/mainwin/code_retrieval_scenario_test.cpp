@@ -16,6 +16,7 @@
 #include "analysis/code_retrieval.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/coding_frequency_dlg.h"
+#include "analysis/grouped_hit_model.h"
 #include "analysis/retrieval_hit_model.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/image_view.h"
@@ -24,17 +25,22 @@
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/check_list_drop_down.h"
+#include "platform/widgets/interface_translation.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
+#include "store/forms/form_state.h"
 #include "store/random_id.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -517,4 +523,95 @@ TEST_F(CodeRetrievalScenario, ANearConditionKeepsTheCodesInSightAndClosingThePro
     EXPECT_EQ(hitsShown, 0);
     EXPECT_FALSE(hitsPage);
     EXPECT_TRUE(codingTable);
+}
+
+// Under French, a Boolean variable added to the coded segments reads "Vrai"/"Faux" as in the main window's
+// variables pane, in its column and in the rows of a grouping by it; the list saved to a file keeps the
+// stored "True"/"False".
+TEST_F(CodeRetrievalScenario, AddedBooleanValuesReadInTheInterfaceLanguageAndAreSavedAsStored)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const auto english = qScopeGuard([] {
+        InterfaceTranslation::Install(u"en"_s);
+        LanguageId = 9;
+    });
+    ASSERT_TRUE(trigger(u"Language_fr"_s));
+    ASSERT_EQ(LanguageId, 12);
+    click(u"FirstCaseBtn"_s);
+
+    // Stored: REMOTE of every case; shown in the variables pane in French.
+    QMap<int, bool> remote;
+    DbfTable &table = DM->Table1;
+    const int field = table.fieldIndex(u"REMOTE"_s);
+    ASSERT_GE(field, 0);
+    const int shownCase = table.recordNumber();
+    for (bool more = table.first(); more && !table.eof(); more = table.next())
+        remote.insert(table.recordNumber(), table.value(field).toBool());
+    ASSERT_TRUE(table.gotoRecord(shownCase));
+    settle();
+    const auto french = [](bool value) { return value ? u"Vrai"_s : u"Faux"_s; };
+    ASSERT_EQ(cell(u"REMOTE"_s), french(remote.value(shownCase)));
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString saved = out.filePath(u"segments.csv"_s);
+    QMap<int, QString> shown;
+    QStringList groupRows;
+    WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
+        WhenModal(u"SelectTreeForm"_s, [](QWidget *window) {
+            auto *form = static_cast<TSelectTreeForm *>(window);
+            for (const QString &name : {u"Workload"_s, u"Stress"_s}) {
+                const QList<QTreeWidgetItem *> items = form->Tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(items.size(), 1) << name.toStdString();
+                items.first()->setCheckState(0, Qt::Checked);
+            }
+            QTest::mouseClick(form->OkBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton3"_s), Qt::LeftButton);
+        settle();
+        check(dialog, u"VarList"_s, {u"REMOTE"_s});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"RunBtn"_s), Qt::LeftButton);
+        settle();
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        const RetrievalHitModel &model = static_cast<TCodeRetrieveDlg *>(dialog)->Hits();
+        ASSERT_GE(model.hitCount(), 2);
+        const int column = model.HitColumnIndex(u"REMOTE"_s);
+        ASSERT_GE(column, 0);
+        for (int row = 0; row < model.hitCount(); ++row)
+            shown.insert(model.hit(row).locator.recordNumber, model.index(row, column).data().toString());
+
+        // Grouped by the variable: each group's row names its value in French.
+        auto *groupBy = dialog->findChild<QComboBox *>(u"GroupBy"_s);
+        ASSERT_NE(groupBy, nullptr);
+        const int remoteGroup = groupBy->findText(u"REMOTE"_s);
+        ASSERT_GE(remoteGroup, 0);
+        groupBy->setCurrentIndex(remoteGroup);
+        settle();
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->model()->index(row, 0).data(GroupedHitModel::GroupRowRole).toBool())
+                groupRows.append(grid->model()->index(row, 0).data().toString());
+        }
+        keep(dialog, u"code_retrieval_boolean.png"_s);
+        answerer.answerFiles({QStringList{saved}});
+        answerer.answerMessages({mrNo});
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SaveBtn"_s), Qt::LeftButton);
+        settle();
+    });
+    ASSERT_TRUE(trigger(u"CodeRetrieval1"_s));
+    ASSERT_FALSE(shown.isEmpty());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        EXPECT_EQ(it.value(), french(remote.value(it.key()))) << "case " << it.key();
+    ASSERT_FALSE(groupRows.isEmpty());
+    for (const QString &row : std::as_const(groupRows))
+        EXPECT_TRUE(row.startsWith(u"Vrai ("_s) || row.startsWith(u"Faux ("_s)) << row.toStdString();
+
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(u"True"_s) || written.contains(u"False"_s)) << written.toStdString();
+    EXPECT_FALSE(written.contains(u"Vrai"_s) || written.contains(u"Faux"_s)) << written.toStdString();
 }

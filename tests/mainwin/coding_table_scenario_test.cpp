@@ -22,6 +22,7 @@
 
 #include <QAbstractItemModel>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeWidget>
@@ -260,4 +261,54 @@ TEST_F(CodingTableScenario, ACodeAddedToThreeRowsAndOneRemovedReachTheSavedDocum
     EXPECT_EQ(addedMarks, 3);
     EXPECT_EQ(removedMarks, 1);
     EXPECT_FALSE(removedMark.isEmpty());
+}
+
+// The Coding Table opened from Text Retrieval takes its place: Text Retrieval is hidden while the table is
+// open, and when the table closes it is back, still the modal window, with its hits.
+TEST_F(CodingTableScenario, TextRetrievalStepsAsideWhileItsCodingTableIsOpen)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    bool tableShown = false;
+    bool searchShownUnderTable = true;
+    bool searchBack = false;
+    bool searchModal = false;
+    int hitsBefore = -1;
+    int hitsAfter = -2;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *search) {
+        const auto close = qScopeGuard([search] { static_cast<QDialog *>(search)->reject(); });
+        auto *unit = search->findChild<QComboBox *>(u"SearchUnit"_s);
+        auto *expression = search->findChild<QComboBox *>(u"ExpressionStr"_s);
+        auto *drag = search->findChild<QPushButton *>(u"DragBtn"_s);
+        ASSERT_TRUE(unit && expression && drag);
+        unit->setCurrentIndex(int(RetrievalUnit::Paragraphs));
+        expression->lineEdit()->clear();
+        QTest::keyClicks(expression->lineEdit(), u"families OR colleagues"_s);
+        QTest::keyClick(expression->lineEdit(), Qt::Key_Return);
+        settle();
+        ASSERT_TRUE(drag->isVisible() && drag->isEnabled());
+        hitsBefore = static_cast<TSearchDlg *>(search)->HitCount();
+
+        WhenModal(u"DragDropDlg"_s, [&](QWidget *table) {
+            tableShown = true;
+            searchShownUnderTable = search->isVisible();
+            QTest::mouseClick(table->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(drag, Qt::LeftButton);
+        settle();
+        searchBack = search->isVisible();
+        searchModal = QApplication::activeModalWidget() == search;
+        hitsAfter = static_cast<TSearchDlg *>(search)->HitCount();
+    });
+    ASSERT_TRUE(WindowParts::trigger(&window, u"Textretrieval1"_s));
+    settle();
+    ASSERT_TRUE(tableShown);
+    EXPECT_FALSE(searchShownUnderTable) << "Text Retrieval is hidden while the table is open";
+    EXPECT_TRUE(searchBack) << "and shown again when it closes";
+    EXPECT_TRUE(searchModal) << "still the window that waits for the user";
+    EXPECT_GT(hitsBefore, 0);
+    EXPECT_EQ(hitsAfter, hitsBefore);
+    EXPECT_FALSE(SearchDlg->isVisible());
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }

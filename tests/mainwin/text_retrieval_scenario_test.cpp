@@ -506,3 +506,45 @@ TEST_F(TextRetrievalScenario, BooleanValuesReadInTheInterfaceLanguageAndAreSaved
     EXPECT_TRUE(written.contains(u"True"_s) || written.contains(u"False"_s)) << written.toStdString();
     EXPECT_FALSE(written.contains(u"Vrai"_s) || written.contains(u"Faux"_s)) << written.toStdString();
 }
+
+// The code filter's "..." chooses "Selected:" as it opens the codebook's tree: with the tree cancelled the
+// filter stays on "Selected:", no code is checked, and Search waits for one.
+TEST_F(TextRetrievalScenario, TheCodeFilterButtonChoosesSelectedAsItOpensTheTree)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    bool allBefore = false;
+    bool selectedWhileOpen = false;
+    bool selectedAfter = false;
+    bool runEnabled = true;
+    int ticked = -1;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
+        dialog->findChild<QComboBox *>(u"SearchUnit"_s)->setCurrentIndex(int(RetrievalUnit::CodedSegments));
+        auto *all = dialog->findChild<QRadioButton *>(u"CodeAll"_s);
+        auto *selected = dialog->findChild<QRadioButton *>(u"CodeSelected"_s);
+        auto *treeButton = dialog->findChild<QToolButton *>(u"SpeedButton3"_s);
+        ASSERT_TRUE(all && selected && treeButton && treeButton->isVisibleTo(dialog));
+        QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
+        allBefore = all->isChecked();
+        WhenModal(u"SelectTreeForm"_s, [&](QWidget *form) {
+            selectedWhileOpen = selected->isChecked();
+            static_cast<QDialog *>(form)->reject();
+        });
+        QTest::mouseClick(treeButton, Qt::LeftButton);
+        settle();
+        selectedAfter = selected->isChecked();
+        runEnabled = dialog->findChild<QPushButton *>(u"RunBtn"_s)->isEnabled();
+        auto *codes = dialog->findChild<QListWidget *>(u"CodesList"_s);
+        ticked = 0;
+        for (int i = 0; i < codes->count(); ++i)
+            ticked += codes->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    });
+    window.findChild<QAction *>(u"Textretrieval1"_s)->trigger();
+    settle();
+    EXPECT_TRUE(allBefore);
+    EXPECT_TRUE(selectedWhileOpen) << "chosen before the tree shows";
+    EXPECT_TRUE(selectedAfter) << "and kept when the tree is cancelled";
+    EXPECT_EQ(ticked, 0);
+    EXPECT_FALSE(runEnabled) << "\"Selected:\" without a code searches nothing";
+}
