@@ -1,14 +1,16 @@
 // Multilines, sorting and grouping in the retrieval windows on a long hit list: the Code retrieval and the
 // Text retrieval windows, 839 x 646 and 820 x 620, offscreen, their hits pages shown over N hits whose text is
-// a paragraph of about 400 characters (the hits handed to the window as a finished search hands them).
+// a paragraph of its own (interview_text.h: generated, distinct in every hit, about 350 characters; the hits
+// handed to the window as a finished search hands them).
 //   BM_CodeRetrievalWindow/N   list_ms: the hits listed (the grid's columns fitted, the first hit current),
 //                              drawn; on_ms and off_ms: the window's own Multilines button turned on, drawn,
 //                              then off, drawn.
 //   BM_TextRetrievalWindow/N   the same in the Text retrieval window.
-//   BM_CodeRetrievalSort/N     a click on the Case column's header (sorted up, then down), drawn: sort_ms.
+//   BM_CodeRetrievalSort/N     a click on each column's header, then again (sorted up, then down), each timed
+//                              until the rows in view are drawn: slowest_ms; every sort of 600,000 hits under 1 s.
 //   BM_CodeRetrievalGroup/N    "Group by" Case (N / 60 cases), drawn, then <none>: group_ms, ungroup_ms.
 // The toggle should cost the same at 10,000 and 600,000 hits, well under 0.2 s; listing, sorting and grouping
-// no worse than linear in the hits.
+// no worse than linear in the hits. A sort that misses its goal says so, and the run ends with exit code 1.
 
 #include "analysis/code_retrieval.h"
 #include "analysis/code_retrieval_query.h"
@@ -17,6 +19,9 @@
 #include "analysis/forms/text_retrieval_window.h"
 #include "analysis/hit_columns.h"
 #include "analysis/retrieval_hit_model.h"
+
+#include "header_click.h"
+#include "interview_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,9 +32,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +45,39 @@ namespace {
 
 constexpr int HitsPerCase = 60;
 
-// A paragraph of about 400 characters, one of a few variants.
-QString Paragraph(int variant, bool marked)
+constexpr double SortGoalMs = 1000;
+
+// count paragraphs, each its own, made once for the run.
+const QList<QString> &Paragraphs(int count)
 {
-    const QString word = marked ? u"<B>work</B>"_s : u"work"_s;
-    return u"In interview %1 the respondent said that %2 was hard and that the team "_s.arg(variant).arg(word).repeated(5);
+    static QList<QString> made;
+    static InterviewText text(11);
+    made.reserve(count);
+    while (made.size() < count)
+        made.append(text.paragraph(text.turnLength()));
+    return made;
+}
+
+// The paragraph with "the" in bold wherever it stands as a word, as text retrieval marks a hit of "the".
+QString Marked(const QString &paragraph)
+{
+    QString marked;
+    marked.reserve(paragraph.size() + 64);
+    qsizetype from = 0;
+    for (qsizetype at = paragraph.indexOf(u"the"_s, 0, Qt::CaseInsensitive); at >= 0;
+         at = paragraph.indexOf(u"the"_s, at + 3, Qt::CaseInsensitive)) {
+        const bool starts = at == 0 || !paragraph.at(at - 1).isLetter();
+        const bool ends = at + 3 == paragraph.size() || !paragraph.at(at + 3).isLetter();
+        if (!starts || !ends)
+            continue;
+        marked += QStringView(paragraph).sliced(from, at - from);
+        marked += u"<B>"_s;
+        marked += QStringView(paragraph).sliced(at, 3);
+        marked += u"</B>"_s;
+        from = at + 3;
+    }
+    marked += QStringView(paragraph).sliced(from);
+    return marked;
 }
 
 double Ms(const QElapsedTimer &clock)
@@ -71,9 +107,7 @@ public:
     {
         QList<RetrievalHit> rows;
         rows.reserve(count);
-        QList<QString> texts;
-        for (int variant = 0; variant < 50; ++variant)
-            texts.append(Paragraph(variant, false));
+        const QList<QString> &texts = Paragraphs(count);
         for (int i = 0; i < count; ++i) {
             CodeRetrievalHit hit;
             hit.recordNumber = i / HitsPerCase + 1;
@@ -82,7 +116,7 @@ public:
             hit.category = i % 3 == 0 ? u"Feelings"_s : u"Topics"_s;
             hit.code = u"Code%1"_s.arg(i % 20);
             hit.caseDescription = u"Case #%1"_s.arg(hit.recordNumber);
-            hit.text = texts.at(i % texts.size());
+            hit.text = texts.at(i);
             hit.coder = u"anna"_s;
             hit.date = u"03/12/2024"_s;
             hit.words = QString::number(60 + i % 13);
@@ -116,9 +150,7 @@ public:
 
     static QList<RetrievalHit> found(int count)
     {
-        QList<QString> texts;
-        for (int variant = 0; variant < 50; ++variant)
-            texts.append(Paragraph(variant, true));
+        const QList<QString> &texts = Paragraphs(count);
         QList<RetrievalHit> hits;
         hits.reserve(count);
         for (int i = 0; i < count; ++i) {
@@ -126,7 +158,7 @@ public:
             const int record = i / HitsPerCase + 1;
             hit.locator = {RetrievalUnit::Paragraphs, record, u"DOC"_s, i % HitsPerCase + 1, 0, 0, {}};
             hit.cells = {QString::number(record), u"Case #%1"_s.arg(record), u"DOC"_s,
-                         QString::number(i % HitsPerCase + 1), u"5"_s, texts.at(i % texts.size())};
+                         QString::number(i % HitsPerCase + 1), u"5"_s, Marked(texts.at(i))};
             hit.markedCell = 5;
             hits.append(std::move(hit));
         }
@@ -184,27 +216,64 @@ void BM_TextRetrievalWindow(benchmark::State &state)
 }
 BENCHMARK(BM_TextRetrievalWindow)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+struct SortLine
+{
+    int hits = 0;
+    std::string column;
+    double firstMs = 0;
+    double secondMs = 0;
+    double floorMs = 0;
+};
+
+// The floor of a sort by a column: its cells' texts, made beforehand, sorted in a vector without regard to case.
+double FloorMs(const QList<RetrievalHit> &rows, int column)
+{
+    std::vector<QString> texts;
+    texts.reserve(size_t(rows.size()));
+    for (const RetrievalHit &row : rows)
+        texts.push_back(row.cells.value(column));
+    QElapsedTimer clock;
+    clock.start();
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return Ms(clock);
+}
+std::vector<SortLine> &SortLines()
+{
+    static std::vector<SortLine> lines;
+    return lines;
+}
+
 void BM_CodeRetrievalSort(benchmark::State &state)
 {
     CodeWindow window;
-    window.list(CodeWindow::found(int(state.range(0))));
+    const QList<RetrievalHit> rows = CodeWindow::found(int(state.range(0)));
+    window.list(rows);
     Drawn(window, window.grid());
-    const int caseColumn = int(CodeHitColumn::Case);
-    double total = 0;
-    int sorts = 0;
+    QHeaderView *header = window.grid()->horizontalHeader();
+    double slowest = 0;
     for (auto _ : state) {
-        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            QElapsedTimer clock;
-            clock.start();
-            window.grid()->sortByColumn(caseColumn, order);
-            Drawn(window, window.grid());
-            total += Ms(clock);
-            ++sorts;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            SortLine line;
+            line.hits = int(state.range(0));
+            line.column = window.grid()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+            line.floorMs = FloorMs(rows, column);
+            for (double *ms : {&line.firstMs, &line.secondMs}) {
+                QElapsedTimer clock;
+                clock.start();
+                ClickHeaderSection(header, column);
+                Drawn(window, window.grid());
+                *ms = Ms(clock);
+                slowest = std::max(slowest, *ms);
+            }
+            SortLines().push_back(line);
         }
     }
-    state.counters["sort_ms"] = total / std::max(1, sorts);
+    state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(BM_CodeRetrievalSort)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CodeRetrievalSort)->Arg(10000)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CodeRetrievalGroup(benchmark::State &state)
 {
@@ -240,5 +309,21 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    bool failed = false;
+    if (!SortLines().empty()) {
+        std::printf("\nA click on a column's header of the Code retrieval window, until drawn (goal at 600,000 hits: "
+                    "under %.0f ms)\n",
+                    SortGoalMs);
+        std::printf("%8s %-12s %16s %17s %24s\n", "hits", "column", "first click ms", "second click ms",
+                    "floor ms (vector sort)");
+        for (const SortLine &line : SortLines()) {
+            const bool fails = line.hits >= 600000 && std::max(line.firstMs, line.secondMs) >= SortGoalMs;
+            failed = failed || fails;
+            std::printf("%8d %-12s %16.0f %17.0f %24.0f%s\n", line.hits, line.column.c_str(), line.firstMs,
+                        line.secondMs, line.floorMs, fails ? "   FAILS its goal" : "");
+        }
+    }
+    if (failed)
+        std::printf("\nFAILED: a line above misses its goal\n");
+    return failed ? 1 : 0;
 }

@@ -7580,6 +7580,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
             <numerusform>Se detuvo la aplicación: los cambios de %n documentos están escritos, los demás siguen pendientes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Ordenando las filas...</translation>
+    </message>
 </context>
 <context>
     <name>TDragFilterDlg</name>

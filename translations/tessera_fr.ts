@@ -7580,6 +7580,10 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
             <numerusform>L&apos;application a été arrêtée : les modifications de %n documents sont écrites, les autres sont encore en attente.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Tri des lignes...</translation>
+    </message>
 </context>
 <context>
     <name>TDragFilterDlg</name>

@@ -7668,6 +7668,10 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
             <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Sortowanie wierszy...</translation>
+    </message>
 </context>
 <context>
     <name>TDragFilterDlg</name>
