@@ -108,17 +108,60 @@ QString GroupedHitModel::groupValue(int sourceRow) const
 
 namespace {
 
+// The text case-folded, as QString::toCaseFolded folds it, made quickly for text that is mostly ASCII: its ASCII
+// letters are lowered here, and each run of other code units is folded by Qt (a text that holds a surrogate is
+// folded whole by Qt). Folding goes code point by code point, so the pieces make the whole.
+QString FoldedCase(const QString &text)
+{
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    while (first < size && chars[first].unicode() < 0x80 && !(chars[first].unicode() >= u'A' && chars[first].unicode() <= u'Z'))
+        ++first;
+    if (first == size)
+        return text;   // nothing folds
+    for (qsizetype i = first; i < size; ++i) {
+        if (chars[i].isSurrogate())
+            return text.toCaseFolded();
+    }
+    QString folded;
+    folded.reserve(size + 16);
+    folded.append(chars, first);
+    for (qsizetype i = first; i < size;) {
+        qsizetype end = i;
+        if (chars[i].unicode() < 0x80) {
+            while (end < size && chars[end].unicode() < 0x80)
+                ++end;
+            const qsizetype at = folded.size();
+            folded.resize(at + (end - i));
+            QChar *out = folded.data() + at;
+            for (qsizetype k = i; k < end; ++k) {
+                const char16_t c = chars[k].unicode();
+                out[k - i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+            }
+        } else {
+            while (end < size && chars[end].unicode() >= 0x80)
+                ++end;
+            folded.append(QStringView(chars + i, end - i).toString().toCaseFolded());
+        }
+        i = end;
+    }
+    return folded;
+}
+
 // The places of values in the order they sort without regard to case, as the locale sorts them; equal values
 // share a place. Each distinct value is collated once, so that a long list of a few values sorts as fast
-// as the few.
+// as the few; distinct values are compared pairwise (the collation reads two values only up to where they
+// differ), never turned into sort keys, which are as long as the values and read whole.
 QList<int> CollatedPlaces(const QList<QString> &values)
 {
     QHash<QString, int> distinctOf;
+    distinctOf.reserve(values.size());
     QList<QString> distinct;
     QList<int> ofValue;
     ofValue.reserve(values.size());
     for (const QString &value : values) {
-        const QString folded = value.toCaseFolded();
+        const QString folded = FoldedCase(value);
         auto found = distinctOf.constFind(folded);
         if (found == distinctOf.cend()) {
             found = distinctOf.insert(folded, int(distinct.size()));
@@ -127,19 +170,16 @@ QList<int> CollatedPlaces(const QList<QString> &values)
         ofValue.append(*found);
     }
     distinctOf.clear();
-    // The collation QString::localeAwareCompare uses, as keys compared bytewise.
-    QCollator collator(QLocale::system().collation());
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(distinct.size()));
-    for (const QString &value : std::as_const(distinct))
-        keys.push_back(collator.sortKey(value));
+    // The collation QString::localeAwareCompare uses.
+    const QCollator collator(QLocale::system().collation());
     std::vector<int> sorted(size_t(distinct.size()));
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return collator.compare(distinct.at(a), distinct.at(b)) < 0; });
     QList<int> placeOfDistinct(distinct.size(), 0);
     for (size_t i = 0; i < sorted.size(); ++i) {
         // Values the collation calls equal share the place of the first of them.
-        const bool same = i > 0 && keys[size_t(sorted[i])].compare(keys[size_t(sorted[i - 1])]) == 0;
+        const bool same = i > 0 && collator.compare(distinct.at(sorted[i]), distinct.at(sorted[i - 1])) == 0;
         placeOfDistinct[sorted[i]] = same ? placeOfDistinct[sorted[i - 1]] : int(i);
     }
     QList<int> places;
@@ -208,9 +248,10 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
     QHash<QString, int> groupOf;
     for (const int source : std::as_const(order)) {
         const QString value = groupValue(source);
-        auto found = groupOf.constFind(value.toCaseFolded());
+        const QString folded = FoldedCase(value);
+        auto found = groupOf.constFind(folded);
         if (found == groupOf.cend()) {
-            found = groupOf.insert(value.toCaseFolded(), int(values.size()));
+            found = groupOf.insert(folded, int(values.size()));
             values.append(value);
             groups.append({value, 0, m_collapsed.contains(value)});
         }

@@ -126,7 +126,9 @@ TEST(GroupedHitModelOrder, TextsSortAsTheLocaleComparesThemWithoutRegardToCase)
 {
     const QStringList texts{u"zebra"_s, u"\u00c9t\u00e9"_s, u"apple"_s, u"Apple"_s, u"\u00e4pfel"_s, u"10"_s, u"9"_s,
                             u"<B>banana</B>"_s, u"\u00e9t\u00e9"_s, u""_s, u"Zebra"_s, u"\u0141\u00f3d\u017a"_s,
-                            u"lodz"_s, u"\u00df"_s, u"ss"_s, u"APPLE"_s, u"b"_s, u"\u00e9te"_s};
+                            u"lodz"_s, u"\u00df"_s, u"ss"_s, u"APPLE"_s, u"b"_s, u"\u00e9te"_s,
+                            // ASCII and other letters mixed in one text, and letters outside the basic plane
+                            u"App\u00c9LE pie"_s, u"app\u00e9le PIE"_s, u"\U00010400x"_s, u"\U00010428X"_s};
     QList<RetrievalHit> list;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         RetrievalHit hit = Hit(texts.at(i), QString(), QString::number(i));
