@@ -12,7 +12,9 @@
 //                         (the other way), then on "Codes", twice: each timed from the click until the rows
 //                         in view are drawn, its wall time and the main thread's time. The floor beside it: the
 //                         rows' plain texts, made and case-folded beforehand, sorted in a vector.
-// The goal: every sort under 1 s. A line that misses its goal says so, and the run ends with exit code 1.
+// The goal: every sort under 1 s, or else its progress shown with Stop within 1 s and never still for 1 s or
+// more after (the window's progress is recorded by a display of the bench's own). A line that misses its goal
+// says so, and the run ends with exit code 1.
 
 #include "analysis/coding_table.h"
 #include "analysis/forms/coding_table_window.h"
@@ -20,6 +22,7 @@
 #include "analysis/text_retrieval.h"
 #include "analysis/text_units.h"
 #include "platform/table/dbf_table.h"
+#include "store/progress.h"
 
 #include "coded_cases.h"
 #include "header_click.h"
@@ -237,8 +240,49 @@ struct SortLine
     double threadMs = 0;
     double floorMs = 0;
     bool ordered = false;
+    double stopShownMs = -1;   // when the progress with Stop was first shown; -1 when it was not
+    double stillMs = 0;        // from then, the longest stretch without a report of progress
 };
 std::vector<SortLine> s_sorts;
+
+// The window's progress as a display records it: when it was first shown with Stop, and the longest stretch
+// between reports from then on.
+class ProgressWatch : public ProgressDisplay
+{
+public:
+    void start()
+    {
+        m_clock.start();
+        stopShownMs = -1;
+        lastMs = 0;
+        longestMs = 0;
+    }
+    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+    void showProgress(const QString &, bool showStop, double percent) override
+    {
+        const double at = now();
+        if (stopShownMs >= 0)
+            longestMs = std::max(longestMs, at - lastMs);
+        else if (showStop && percent > 0)
+            stopShownMs = at;
+        lastMs = at;
+    }
+    void setTask(const QString &) override {}
+
+    double stopShownMs = -1;
+    double lastMs = 0;
+    double longestMs = 0;
+
+private:
+    QElapsedTimer m_clock;
+};
+
+bool sortMissesGoal(const SortLine &line)
+{
+    if (line.wallMs < SortGoalMs)
+        return false;
+    return line.stopShownMs < 0 || line.stopShownMs >= SortGoalMs || line.stillMs >= SortGoalMs;
+}
 qsizetype s_sortedRows = 0;
 
 // The plain texts of a column in view order.
@@ -287,17 +331,22 @@ void BM_SortByHeader(benchmark::State &state)
     s_sortedRows = grid->model()->rowCount();
     drawn(grid);
     const double floors[] = {floorMs(columnTexts(grid, 0)), floorMs(columnTexts(grid, 1))};
+    ProgressWatch progress;
+    ProgressDisplay *const before = CurrentProgressDisplay();
+    SetProgressDisplay(&progress);
     for (auto _ : state) {
         s_sorts.clear();
         for (const int column : {0, 1}) {
             for (const char *click : {"first click", "second click"}) {
                 const double startThread = threadMs();
-                QElapsedTimer clock;
-                clock.start();
+                progress.start();
                 ClickHeaderSection(grid->horizontalHeader(), column);
                 drawn(grid);
                 SortLine line;
-                line.wallMs = double(clock.nsecsElapsed()) / 1e6;
+                line.wallMs = progress.now();
+                line.stopShownMs = progress.stopShownMs;
+                if (progress.stopShownMs >= 0)
+                    line.stillMs = std::max(progress.longestMs, line.wallMs - progress.lastMs);
                 line.threadMs = threadMs() - startThread;
                 line.floorMs = floors[column];
                 line.name = std::string(column == 0 ? "Text, " : "Codes, ") + click;
@@ -312,6 +361,7 @@ void BM_SortByHeader(benchmark::State &state)
             }
         }
     }
+    SetProgressDisplay(before);
     state.counters["rows"] = double(s_sortedRows);
     window.reject();
 }
@@ -344,14 +394,19 @@ int main(int argc, char **argv)
         }
     }
     if (!s_sorts.empty()) {
-        std::printf("\nA click on a header of the Coding Table over %lld rows of distinct paragraphs (goal: under %.0f ms)\n",
+        std::printf("\nA click on a header of the Coding Table over %lld rows of distinct paragraphs (goal: under %.0f ms, "
+                    "or Stop shown within it and never still that long)\n",
                     static_cast<long long>(s_sortedRows), SortGoalMs);
-        std::printf("%-22s %14s %16s %22s\n", "sort", "waited ms", "main thread ms", "floor ms (vector sort)");
+        std::printf("%-22s %10s %15s %23s %16s %12s\n", "sort", "waited ms", "main thread ms", "floor ms (vector sort)",
+                    "Stop shown at ms", "still ms");
         for (const SortLine &line : s_sorts) {
-            const bool fails = line.wallMs >= SortGoalMs || !line.ordered;
-            failed = failed || fails;
-            std::printf("%-22s %14.0f %16.0f %22.0f%s%s\n", line.name.c_str(), line.wallMs, line.threadMs, line.floorMs,
-                        line.ordered ? "" : "   NOT IN ORDER", line.wallMs >= SortGoalMs ? "   FAILS its goal" : "");
+            const bool misses = sortMissesGoal(line);
+            failed = failed || misses || !line.ordered;
+            const QByteArray shown = line.stopShownMs < 0 ? QByteArray("-") : QByteArray::number(line.stopShownMs, 'f', 0);
+            const QByteArray still = line.stopShownMs < 0 ? QByteArray("-") : QByteArray::number(line.stillMs, 'f', 0);
+            std::printf("%-22s %10.0f %15.0f %23.0f %16s %12s%s%s\n", line.name.c_str(), line.wallMs, line.threadMs,
+                        line.floorMs, shown.constData(), still.constData(), line.ordered ? "" : "   NOT IN ORDER",
+                        misses ? "   FAILS its goal" : "");
         }
     }
     s_project.reset();

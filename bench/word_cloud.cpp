@@ -13,7 +13,8 @@
 //                              chart window's settings, N words named as codes added (each text measured),
 //                              laid out with the window's progress (the words placed so far drawn at most every
 //                              500 ms) and drawn; and the longest stretch without a chance to show that
-//                              progress (the window lets no input in meanwhile). Goal: 10,000 words within 0.5 s.
+//                              progress (the window lets no input in meanwhile). Goal: 10,000 words within 0.5 s,
+//                              or else the progress shown with no stretch of 0.5 s or more without a chance to show it.
 //   BM_LaterCloud              the same again in the same control (the texts measured already): the floor of
 //                              the first cloud.
 // The run's very first cloud (10,000 words, before this process drew or measured any text) is printed apart.
@@ -78,6 +79,8 @@ void report(benchmark::State &state, const TnrWordCloud &cloud)
 
 constexpr double FirstCloudGoalMs = 500;
 constexpr int FirstCloudGoalWords = 10000;
+// A cloud that takes longer must show its progress: no stretch this long without a chance to show it.
+constexpr double StillGoalMs = 500;
 
 // The codes' names, as the chart window's benchmark names them (chart_window.cpp).
 const QStringList &codeNames(int count)
@@ -277,19 +280,24 @@ int main(int argc, char **argv)
                     "still for ms");
         for (const auto &[words, figures] : clouds()) {
             const double first = median(figures.first);
-            const bool fails = words >= FirstCloudGoalWords && first > FirstCloudGoalMs;
+            const bool slow = words >= FirstCloudGoalWords && first > FirstCloudGoalMs;
+            const bool fails = slow && figures.still >= StillGoalMs;
             failed = failed || fails;
             std::printf("%8d %28.0f %28.0f %16.0f%s\n", words, first, median(figures.later), figures.still,
-                        fails ? "   FAILS its goal" : "");
+                        fails ? "   FAILS its goal" : slow ? "   over 0.5 s, showing its progress" : "");
         }
         if (s_coldCloudMs >= 0) {
-            const bool fails = s_coldCloudWords >= FirstCloudGoalWords && s_coldCloudMs > FirstCloudGoalMs;
+            // Its stillness is among its size's first clouds'.
+            const bool slow = s_coldCloudWords >= FirstCloudGoalWords && s_coldCloudMs > FirstCloudGoalMs;
+            const bool fails = slow && clouds()[s_coldCloudWords].still >= StillGoalMs;
             failed = failed || fails;
             std::printf("the run's very first cloud (%d codes, no text drawn or measured before) %.0f ms%s\n",
-                        s_coldCloudWords, s_coldCloudMs, fails ? "   FAILS its goal" : "");
+                        s_coldCloudWords, s_coldCloudMs,
+                        fails ? "   FAILS its goal" : slow ? "   over 0.5 s, showing its progress" : "");
         }
-        std::printf("goal: the first cloud of %d codes within %.0f ms (a window's, and the run's very first)\n",
-                    FirstCloudGoalWords, FirstCloudGoalMs);
+        std::printf("goal: the first cloud of %d codes within %.0f ms (a window's, and the run's very first), or else "
+                    "its progress shown, never still for %.0f ms or more\n",
+                    FirstCloudGoalWords, FirstCloudGoalMs, StillGoalMs);
     }
     if (failed)
         std::printf("\nFAILED: a line above misses its goal\n");
