@@ -6849,6 +6849,10 @@ Please try again!</source>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;palabras</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Ordenando los resultados...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>

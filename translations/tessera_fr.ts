@@ -6849,6 +6849,10 @@ Veuillez réessayer !</translation>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;mots</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Tri des résultats...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>

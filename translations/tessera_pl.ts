@@ -6923,6 +6923,10 @@ Spróbuj ponownie!</translation>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;słów</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Sortowanie trafień...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>
