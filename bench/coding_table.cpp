@@ -26,6 +26,7 @@
 
 #include "coded_cases.h"
 #include "header_click.h"
+#include "progress_times.h"
 #include "interview_text.h"
 
 #include <QApplication>
@@ -245,36 +246,18 @@ struct SortLine
 };
 std::vector<SortLine> s_sorts;
 
-// The window's progress as a display records it: when it was first shown with Stop, and the longest stretch
-// between reports from then on.
-class ProgressWatch : public ProgressDisplay
+// The window's progress as a display records it.
+class ProgressWatch : public ProgressDisplay, public ProgressTimes
 {
 public:
-    void start()
-    {
-        m_clock.start();
-        stopShownMs = -1;
-        lastMs = 0;
-        longestMs = 0;
-    }
-    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
     void showProgress(const QString &, bool showStop, double percent) override
     {
-        const double at = now();
-        if (stopShownMs >= 0)
-            longestMs = std::max(longestMs, at - lastMs);
-        else if (showStop && percent > 0)
-            stopShownMs = at;
-        lastMs = at;
+        if (shownMs() < 0 && showStop && percent > 0)
+            shown();
+        else
+            reported();
     }
     void setTask(const QString &) override {}
-
-    double stopShownMs = -1;
-    double lastMs = 0;
-    double longestMs = 0;
-
-private:
-    QElapsedTimer m_clock;
 };
 
 bool sortMissesGoal(const SortLine &line)
@@ -344,9 +327,8 @@ void BM_SortByHeader(benchmark::State &state)
                 drawn(grid);
                 SortLine line;
                 line.wallMs = progress.now();
-                line.stopShownMs = progress.stopShownMs;
-                if (progress.stopShownMs >= 0)
-                    line.stillMs = std::max(progress.longestMs, line.wallMs - progress.lastMs);
+                line.stopShownMs = progress.shownMs();
+                line.stillMs = progress.stillMs(line.wallMs);
                 line.threadMs = threadMs() - startThread;
                 line.floorMs = floors[column];
                 line.name = std::string(column == 0 ? "Text, " : "Codes, ") + click;

@@ -7,7 +7,16 @@
 //                              then off, drawn.
 //   BM_TextRetrievalWindow/N   the same in the Text retrieval window.
 //   BM_CodeRetrievalSort/N     a click on each column's header, then again (sorted up, then down), each timed
-//                              until the rows in view are drawn: slowest_ms; every sort of 600,000 hits under 1 s.
+//                              until the rows in view are drawn: slowest_ms. Beside each sort: its floor, the
+//                              column's cells read beforehand (numbers parsed, texts case-folded) and sorted in a
+//                              vector as the window orders them; when the window's progress with Stop was shown,
+//                              and the longest stretch without a report after (recorded from its status bar).
+//                              The goal: every sort of 600,000 hits under 1 s, or else Stop shown within 1 s and
+//                              never still that long. Each sort's order is checked.
+//   BM_TextRetrievalSort/N     a click on each column's header of the Text retrieval window: its list keeps the
+//                              order found (it has no sort), checked.
+// The texts are compared as the user's locale compares them: a run under the C locale sorts as en_US does (a
+// collation as the users have it, not the code units'); LC_ALL or LANG names another.
 //   BM_CodeRetrievalGroup/N    "Group by" Case (N / 60 cases), drawn, then <none>: group_ms, ungroup_ms.
 // The toggle should cost the same at 10,000 and 600,000 hits, well under 0.2 s; listing, sorting and grouping
 // no worse than linear in the hits. A sort that misses its goal says so, and the run ends with exit code 1.
@@ -17,16 +26,24 @@
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/hit_grid.h"
 #include "analysis/forms/text_retrieval_window.h"
+#include "analysis/grouped_hit_model.h"
 #include "analysis/hit_columns.h"
 #include "analysis/retrieval_hit_model.h"
 
 #include "header_click.h"
+#include "progress_times.h"
 #include "interview_text.h"
 
+#include "analysis/forms/retrieval_controls.h"
+#include "store/text/text_routines.h"
+
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLocale>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -36,6 +53,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -136,6 +154,27 @@ public:
     QToolButton *multiLines() const { return isMultiLines; }
     HitGridView *grid() const { return HitGrid; }
     QComboBox *groupBy() const { return findChild<QComboBox *>(u"GroupBy"_s); }
+    RetrievalStatusBar *statusBar() const { return StatusBar; }
+    QList<int> order() const { return hitsInViewOrder(); }
+};
+
+// The window's progress as its status bar shows it: shown with Stop, each move of its gauge a report.
+class ProgressWatch : public QObject, public ProgressTimes
+{
+public:
+    explicit ProgressWatch(RetrievalStatusBar *bar)
+    {
+        bar->installEventFilter(this);
+        connect(bar->Gauge1, &QProgressBar::valueChanged, this, [this] { reported(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown();
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 class TextWindow : public TSearchDlg
@@ -175,6 +214,7 @@ public:
 
     QToolButton *multiLines() const { return isMultiLines; }
     HitGridView *grid() const { return HitGrid; }
+    QList<int> order() const { return hitsInViewOrder(); }
 };
 
 template <typename Window>
@@ -220,24 +260,68 @@ struct SortLine
 {
     int hits = 0;
     std::string column;
-    double firstMs = 0;
-    double secondMs = 0;
+    double ms[2] = {0, 0};        // the first click (up), the second (down)
+    double stopShownMs[2] = {-1, -1};
+    double stillMs[2] = {0, 0};
     double floorMs = 0;
+    bool ordered = true;
 };
 
-// The floor of a sort by a column: its cells' texts, made beforehand, sorted in a vector without regard to case.
-double FloorMs(const QList<RetrievalHit> &rows, int column)
+bool MissesGoal(const SortLine &line, int click)
 {
-    std::vector<QString> texts;
-    texts.reserve(size_t(rows.size()));
-    for (const RetrievalHit &row : rows)
-        texts.push_back(row.cells.value(column));
-    QElapsedTimer clock;
-    clock.start();
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    return Ms(clock);
+    if (line.hits < 600000 || line.ms[click] < SortGoalMs)
+        return false;
+    return line.stopShownMs[click] < 0 || line.stopShownMs[click] >= SortGoalMs || line.stillMs[click] >= SortGoalMs;
 }
+
+// How the window orders a column's cells: numbers as numbers (a cell without one first), texts without their
+// bold markup and without regard to case, as the locale collates them.
+struct ColumnOrder
+{
+    bool numeric = false;
+    QList<double> numbers;
+    QList<QString> folded;
+    QCollator collator{QLocale::system().collation()};
+
+    ColumnOrder(const QList<RetrievalHit> &rows, int column, bool isNumeric)
+        : numeric(isNumeric)
+    {
+        for (const RetrievalHit &row : rows) {
+            const QString cell = StripBold(row.cells.value(column));
+            if (numeric)
+                numbers.append(CellNumber(cell).value_or(-1e300));
+            else
+                folded.append(cell.toCaseFolded());
+        }
+    }
+    int compare(int a, int b) const
+    {
+        if (numeric)
+            return numbers.at(a) < numbers.at(b) ? -1 : numbers.at(b) < numbers.at(a) ? 1 : 0;
+        return collator.compare(folded.at(a), folded.at(b));
+    }
+    // The floor: the cells read beforehand sorted in a vector.
+    double floorMs() const
+    {
+        std::vector<int> rows(size_t(numeric ? numbers.size() : folded.size()));
+        std::iota(rows.begin(), rows.end(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return compare(a, b) < 0; });
+        return Ms(clock);
+    }
+    // Whether the rows are in order: up, or else down.
+    bool inOrder(const QList<int> &order, bool up) const
+    {
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            const int c = compare(order.at(i - 1), order.at(i));
+            if (up ? c > 0 : c < 0)
+                return false;
+        }
+        return true;
+    }
+};
+
 std::vector<SortLine> &SortLines()
 {
     static std::vector<SortLine> lines;
@@ -251,6 +335,9 @@ void BM_CodeRetrievalSort(benchmark::State &state)
     window.list(rows);
     Drawn(window, window.grid());
     QHeaderView *header = window.grid()->horizontalHeader();
+    ProgressWatch progress(window.statusBar());
+    const QStringList titles = CodeHitTitles(u"Condition"_s, false, {});
+    const QList<int> numeric{int(titles.indexOf(u"Words"_s)), int(titles.indexOf(u"%\u00a0Words"_s))};
     double slowest = 0;
     for (auto _ : state) {
         for (int column = 0; column < header->count(); ++column) {
@@ -258,15 +345,18 @@ void BM_CodeRetrievalSort(benchmark::State &state)
                 continue;
             SortLine line;
             line.hits = int(state.range(0));
-            line.column = window.grid()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
-            line.floorMs = FloorMs(rows, column);
-            for (double *ms : {&line.firstMs, &line.secondMs}) {
-                QElapsedTimer clock;
-                clock.start();
+            line.column = window.grid()->model()->headerData(column, Qt::Horizontal).toString().replace(QChar(0xa0), u' ').toStdString();
+            const ColumnOrder order(rows, column, numeric.contains(column));
+            line.floorMs = order.floorMs();
+            for (int click = 0; click < 2; ++click) {
+                progress.start();
                 ClickHeaderSection(header, column);
                 Drawn(window, window.grid());
-                *ms = Ms(clock);
-                slowest = std::max(slowest, *ms);
+                line.ms[click] = progress.now();
+                line.stopShownMs[click] = progress.shownMs();
+                line.stillMs[click] = progress.stillMs(line.ms[click]);
+                slowest = std::max(slowest, line.ms[click]);
+                line.ordered = line.ordered && order.inOrder(window.order(), click == 0);
             }
             SortLines().push_back(line);
         }
@@ -274,6 +364,36 @@ void BM_CodeRetrievalSort(benchmark::State &state)
     state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_CodeRetrievalSort)->Arg(10000)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+bool s_textWindowSorts = false;
+bool s_textWindowClicked = false;
+
+void BM_TextRetrievalSort(benchmark::State &state)
+{
+    TextWindow window;
+    window.list(TextWindow::found(int(state.range(0))));
+    Drawn(window, window.grid());
+    QHeaderView *header = window.grid()->horizontalHeader();
+    const QList<int> found = window.order();
+    double slowest = 0;
+    for (auto _ : state) {
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            QElapsedTimer clock;
+            clock.start();
+            ClickHeaderSection(header, column);
+            Drawn(window, window.grid());
+            slowest = std::max(slowest, Ms(clock));
+            s_textWindowClicked = true;
+            s_textWindowSorts = s_textWindowSorts || window.order() != found
+                                || window.grid()->model()->index(0, 0).data(RetrievalHitModel::LocatorRole)
+                                       != window.Hits().index(0, 0).data(RetrievalHitModel::LocatorRole);
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_TextRetrievalSort)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CodeRetrievalGroup(benchmark::State &state)
 {
@@ -305,25 +425,44 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The users' texts are collated as their locale has it: the C locale, which compares code units, stands for
+    // none of them.
+    const QByteArray named = !qEnvironmentVariableIsEmpty("LC_ALL") ? qgetenv("LC_ALL") : qgetenv("LANG");
+    if (named.isEmpty() || named == "C" || named.startsWith("C.") || named == "POSIX") {
+        qunsetenv("LC_ALL");
+        qputenv("LANG", "en_US.UTF-8");
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bool failed = false;
     if (!SortLines().empty()) {
-        std::printf("\nA click on a column's header of the Code retrieval window, until drawn (goal at 600,000 hits: "
-                    "under %.0f ms)\n",
-                    SortGoalMs);
-        std::printf("%8s %-12s %16s %17s %24s\n", "hits", "column", "first click ms", "second click ms",
-                    "floor ms (vector sort)");
+        std::printf("\nA click on a column's header of the Code retrieval window over hits of distinct paragraphs, until "
+                    "drawn;\ncollation %s (goal at 600,000 hits: under %.0f ms, or Stop shown within it and never still "
+                    "that long)\n",
+                    QLocale::system().collation().name().toUtf8().constData(), SortGoalMs);
+        std::printf("%8s %-10s %-6s %10s %17s %17s %9s\n", "hits", "column", "click", "waited ms", "floor ms (vector)",
+                    "Stop shown at ms", "still ms");
         for (const SortLine &line : SortLines()) {
-            const bool fails = line.hits >= 600000 && std::max(line.firstMs, line.secondMs) >= SortGoalMs;
-            failed = failed || fails;
-            std::printf("%8d %-12s %16.0f %17.0f %24.0f%s\n", line.hits, line.column.c_str(), line.firstMs,
-                        line.secondMs, line.floorMs, fails ? "   FAILS its goal" : "");
+            for (int click = 0; click < 2; ++click) {
+                const bool misses = MissesGoal(line, click);
+                failed = failed || misses || !line.ordered;
+                const bool shown = line.stopShownMs[click] >= 0;
+                std::printf("%8d %-10s %-6s %10.0f %17.0f %17s %9s%s%s\n", line.hits, line.column.c_str(),
+                            click == 0 ? "up" : "down", line.ms[click], line.floorMs,
+                            shown ? QByteArray::number(line.stopShownMs[click], 'f', 0).constData() : "-",
+                            shown ? QByteArray::number(line.stillMs[click], 'f', 0).constData() : "-",
+                            line.ordered ? "" : "   NOT IN ORDER", misses ? "   FAILS its goal" : "");
+            }
         }
     }
+    if (s_textWindowClicked) {
+        std::printf("\nThe Text retrieval window's list has no sort: a click on its headers %s\n",
+                    s_textWindowSorts ? "CHANGED the order" : "kept the order found");
+        failed = failed || s_textWindowSorts;
+    }
     if (failed)
-        std::printf("\nFAILED: a line above misses its goal\n");
+        std::printf("\nFAILS: a line above misses its goal\n");
     return failed ? 1 : 0;
 }

@@ -161,6 +161,29 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
     }
 
+    // A case of paragraphs, each coded Work, and a search of Work.
+    void searchParagraphs(const QStringList &paragraphs)
+    {
+        QList<MarkPlacement> marks;
+        int at = 0;
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            marks.append({at, int(at + paragraphs.at(i).size()), Mark(u"Work"_s, i + 1)});
+            at += int(paragraphs.at(i).size()) + 1;
+        }
+        addCase(u"Anna"_s, paragraphs.join(u'\n'), marks);
+        open();
+        check(u"CodeList1"_s, {u"Work"_s});
+        search();
+    }
+
+    // A click on a header's section, as the user sorts the list.
+    void clickHeader(int section)
+    {
+        QHeaderView *header = grid()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+    }
+
     void chooseCode(const QString &code)
     {
         auto *codes = child<TTreeCombo>(u"CodeList3"_s);
@@ -291,20 +314,14 @@ TEST_F(CodeRetrievalWindow, AQuickRetrievalAskedDuringASearchLeavesItsQueryAlone
 
 TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
 {
-    addCase(u"Anna"_s, u"Beta text.\nAlpha text.\nGamma text."_s,
-            {{0, 10, Mark(u"Work"_s, 1)}, {11, 22, Mark(u"Work"_s, 2)}, {23, 34, Mark(u"Work"_s, 3)}});
-    open();
     ScriptedAnswerer answerer;
-    check(u"CodeList1"_s, {u"Work"_s});
-    search();
+    searchParagraphs({u"Beta text."_s, u"Alpha text."_s, u"Gamma text."_s});
     ASSERT_EQ(hits().hitCount(), 3);
     EXPECT_EQ(m_window->selection, u"Beta text."_s);
 
     // The Text column's header clicked: the list is sorted by the text, "Alpha" now on the first row.
-    QHeaderView *header = grid()->horizontalHeader();
     const int text = 4;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(text) + header->sectionSize(text) / 2, header->height() / 2));
+    clickHeader(text);
     ASSERT_EQ(grid()->model()->index(0, text).data().toString(), u"Alpha text."_s);
     clickRow(0);
     EXPECT_EQ(m_window->selection, u"Alpha text."_s);
@@ -319,12 +336,8 @@ TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
 // sorts them, and a click on the header again turns them the other way.
 TEST_F(CodeRetrievalWindow, StopDuringASortKeepsTheOrderTheHitsHad)
 {
-    addCase(u"Anna"_s, u"Beta text.\nalpha text.\nGamma text."_s,
-            {{0, 10, Mark(u"Work"_s, 1)}, {11, 22, Mark(u"Work"_s, 2)}, {23, 34, Mark(u"Work"_s, 3)}});
-    open();
     ScriptedAnswerer answerer;
-    check(u"CodeList1"_s, {u"Work"_s});
-    search();
+    searchParagraphs({u"Beta text."_s, u"alpha text."_s, u"Gamma text."_s});
     ASSERT_EQ(hits().hitCount(), 3);
     m_dialog->testHookShowSortProgressAtOnce();
     const int text = 4;
@@ -335,10 +348,7 @@ TEST_F(CodeRetrievalWindow, StopDuringASortKeepsTheOrderTheHitsHad)
         return texts;
     };
     QHeaderView *header = grid()->horizontalHeader();
-    const auto clickText = [header] {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(text) + header->sectionSize(text) / 2, header->height() / 2));
-    };
+    const auto clickText = [this] { clickHeader(text); };
     // The status bar, once shown, has its Stop pressed.
     auto *bar = child<QWidget>(u"StatusBar"_s);
     auto *stop = child<QPushButton>(u"StopBtn"_s);
