@@ -10,6 +10,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <vector>
 
@@ -46,11 +47,30 @@ void GroupedHitModel::setSourceModel(QAbstractItemModel *source)
     QAbstractProxyModel::setSourceModel(m_hits);
     if (m_hits) {
         // Rows come and go as whole lists or one at a time: the order is built again each time.
-        connect(m_hits, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        // The sort keys kept go with the hits: a hit leaving takes its key along, new hits or a new list are
+        // read again at the next sort.
+        connect(m_hits, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            ++m_changes;
+            forgetSortKeys();
+            beginResetModel();
+        });
         connect(m_hits, &QAbstractItemModel::modelReset, this, &GroupedHitModel::resetFromSource);
-        connect(m_hits, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { beginResetModel(); });
-        connect(m_hits, &QAbstractItemModel::rowsRemoved, this, &GroupedHitModel::resetFromSource);
-        connect(m_hits, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { beginResetModel(); });
+        connect(m_hits, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
+            ++m_changes;
+            beginResetModel();
+        });
+        connect(m_hits, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+            for (QList<double> &keys : m_sortKeys) {
+                if (first >= 0 && last < keys.size() && first <= last)
+                    keys.remove(first, last - first + 1);
+            }
+            resetFromSource();
+        });
+        connect(m_hits, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+            ++m_changes;
+            forgetSortKeys();
+            beginResetModel();
+        });
         connect(m_hits, &QAbstractItemModel::rowsInserted, this, &GroupedHitModel::resetFromSource);
         connect(m_hits, &QAbstractItemModel::layoutChanged, this, &GroupedHitModel::relayout);
         connect(m_hits, &QAbstractItemModel::dataChanged, this,
@@ -63,6 +83,8 @@ void GroupedHitModel::setSourceModel(QAbstractItemModel *source)
                 });
         connect(m_hits, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     }
+    ++m_changes;
+    forgetSortKeys();
     build(m_rows, m_groups, m_order);
     endResetModel();
 }
@@ -96,9 +118,27 @@ void GroupedHitModel::setForeground(std::function<QColor(const RetrievalHit &, i
 
 void GroupedHitModel::sort(int column, Qt::SortOrder order)
 {
+    if (m_sortHandler)
+        m_sortHandler(column, order);
+    else
+        sortWithProgress(column, order, {});
+}
+
+bool GroupedHitModel::sortWithProgress(int column, Qt::SortOrder order,
+                                       const std::function<bool(qsizetype, qsizetype)> &progress)
+{
+    // The keys are made before the layout changes: the view keeps drawing the rows as they are meanwhile.
+    if (column >= 0 && m_hits && column < m_hits->columnCount() && !sortKeys(column, progress))
+        return false;
     m_sortColumn = column;
     m_sortOrder = order;
     relayout();
+    return true;
+}
+
+void GroupedHitModel::forgetSortKeys()
+{
+    m_sortKeys.clear();
 }
 
 QString GroupedHitModel::groupValue(int sourceRow) const
@@ -108,45 +148,123 @@ QString GroupedHitModel::groupValue(int sourceRow) const
 
 namespace {
 
+// The text case-folded, as QString::toCaseFolded folds it, made quickly for text that is mostly ASCII: its ASCII
+// letters are lowered here, and each run of other code units is folded by Qt (a text that holds a surrogate is
+// folded whole by Qt). Folding goes code point by code point, so the pieces make the whole.
+QString FoldedCase(const QString &text)
+{
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    while (first < size && chars[first].unicode() < 0x80 && !(chars[first].unicode() >= u'A' && chars[first].unicode() <= u'Z'))
+        ++first;
+    if (first == size)
+        return text;   // nothing folds
+    for (qsizetype i = first; i < size; ++i) {
+        if (chars[i].isSurrogate())
+            return text.toCaseFolded();
+    }
+    QString folded;
+    folded.reserve(size + 16);
+    folded.append(chars, first);
+    for (qsizetype i = first; i < size;) {
+        qsizetype end = i;
+        if (chars[i].unicode() < 0x80) {
+            while (end < size && chars[end].unicode() < 0x80)
+                ++end;
+            const qsizetype at = folded.size();
+            folded.resize(at + (end - i));
+            QChar *out = folded.data() + at;
+            for (qsizetype k = i; k < end; ++k) {
+                const char16_t c = chars[k].unicode();
+                out[k - i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+            }
+        } else {
+            while (end < size && chars[end].unicode() >= 0x80)
+                ++end;
+            folded.append(QStringView(chars + i, end - i).toString().toCaseFolded());
+        }
+        i = end;
+    }
+    return folded;
+}
+
 // The places of values in the order they sort without regard to case, as the locale sorts them; equal values
 // share a place. Each distinct value is collated once, so that a long list of a few values sorts as fast
-// as the few.
-QList<int> CollatedPlaces(const QList<QString> &values)
+// as the few; distinct values are compared pairwise (the collation reads two values only up to where they
+// differ), never turned into sort keys, which are as long as the values and read whole.
+//
+// count values are given by value; progress, when given, is told the work done of the work there is now and then
+// (reading the values, each comparison of the sort), and its false stops the work: nothing is returned then.
+std::optional<QList<int>> CollatedPlaces(qsizetype count, const std::function<QString(qsizetype)> &value,
+                                         const std::function<bool(qsizetype done, qsizetype total)> &progress)
 {
+    // The work: each value read (folded and found among the others, which costs about what the sort's
+    // comparisons of it cost: counted as 2 log2 n steps), about n log2 n comparisons of the n distinct values,
+    // each placed.
+    const auto log2 = [](qsizetype n) { return qsizetype(std::bit_width(std::size_t(std::max<qsizetype>(n, 1)))); };
+    const qsizetype readSteps = 2 * log2(count);
+    qsizetype total = count * readSteps + count * log2(count) + count;
+    qsizetype done = 0;
+    constexpr qsizetype Steps = 1 << 12;   // the work between two reports
+    bool stopped = false;
+    const auto tell = [&](qsizetype step) {
+        const qsizetype before = done;
+        done = std::min(done + step, total);
+        if (progress && !stopped && (before / Steps != done / Steps) && !progress(done, total))
+            stopped = true;
+        return !stopped;
+    };
+    if (progress && !progress(0, total))
+        return std::nullopt;
+
     QHash<QString, int> distinctOf;
+    distinctOf.reserve(count);
     QList<QString> distinct;
     QList<int> ofValue;
-    ofValue.reserve(values.size());
-    for (const QString &value : values) {
-        const QString folded = value.toCaseFolded();
+    ofValue.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString folded = FoldedCase(value(i));
         auto found = distinctOf.constFind(folded);
         if (found == distinctOf.cend()) {
             found = distinctOf.insert(folded, int(distinct.size()));
             distinct.append(folded);
         }
         ofValue.append(*found);
+        if (!tell(readSteps))
+            return std::nullopt;
     }
     distinctOf.clear();
-    // The collation QString::localeAwareCompare uses, as keys compared bytewise.
-    QCollator collator(QLocale::system().collation());
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(distinct.size()));
-    for (const QString &value : std::as_const(distinct))
-        keys.push_back(collator.sortKey(value));
+    // The sort compares the distinct values only: the work left is as many as there are.
+    total = done + distinct.size() * log2(distinct.size()) + distinct.size();
+    // The collation QString::localeAwareCompare uses.
+    const QCollator collator(QLocale::system().collation());
     std::vector<int> sorted(size_t(distinct.size()));
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    // Once stopped, every comparison says "not less": the sort ends at once, and its order is not used.
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return tell(1) && collator.compare(distinct.at(a), distinct.at(b)) < 0;
+    });
+    if (stopped)
+        return std::nullopt;
     QList<int> placeOfDistinct(distinct.size(), 0);
     for (size_t i = 0; i < sorted.size(); ++i) {
         // Values the collation calls equal share the place of the first of them.
-        const bool same = i > 0 && keys[size_t(sorted[i])].compare(keys[size_t(sorted[i - 1])]) == 0;
+        const bool same = i > 0 && collator.compare(distinct.at(sorted[i]), distinct.at(sorted[i - 1])) == 0;
         placeOfDistinct[sorted[i]] = same ? placeOfDistinct[sorted[i - 1]] : int(i);
+        if (!tell(1))
+            return std::nullopt;
     }
     QList<int> places;
-    places.reserve(values.size());
+    places.reserve(count);
     for (const int d : std::as_const(ofValue))
         places.append(placeOfDistinct.at(d));
     return places;
+}
+
+QList<int> CollatedPlaces(const QList<QString> &values)
+{
+    return *CollatedPlaces(values.size(), [&values](qsizetype i) { return values.at(i); }, {});
 }
 
 } // namespace
@@ -164,32 +282,13 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
     order.reserve(count);
     for (int source = 0; source < count; ++source)
         order.append(source);
-    if (m_sortColumn >= 0) {
-        // Each cell's sort key is read once, not at every comparison.
-        const int column = m_sortColumn;
-        const auto cell = [this, column](int source) { return StripBold(m_hits->hit(source).cells.value(column)); };
-        if (m_numericColumns.contains(column)) {
-            // A cell without a number sorts before every number.
-            QList<double> numbers;
-            numbers.reserve(count);
-            for (int source = 0; source < count; ++source)
-                numbers.append(CellNumber(cell(source)).value_or(-1e300));
-            if (m_sortOrder == Qt::AscendingOrder)
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers.at(a) < numbers.at(b); });
-            else
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers.at(b) < numbers.at(a); });
-        } else {
-            QList<QString> texts;
-            texts.reserve(count);
-            for (int source = 0; source < count; ++source)
-                texts.append(cell(source));
-            const QList<int> places = CollatedPlaces(texts);
-            texts.clear();
-            if (m_sortOrder == Qt::AscendingOrder)
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places.at(a) < places.at(b); });
-            else
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places.at(b) < places.at(a); });
-        }
+    // Each cell's sort key is read once per column, not at every comparison.
+    if (const QList<double> *found = m_sortColumn >= 0 ? sortKeys(m_sortColumn, {}) : nullptr) {
+        const QList<double> &keys = *found;
+        if (m_sortOrder == Qt::AscendingOrder)
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.at(a) < keys.at(b); });
+        else
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.at(b) < keys.at(a); });
     }
     m_rowOfSource = QList<int>(count, -1);
     if (m_groupColumn < 0) {
@@ -208,9 +307,10 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
     QHash<QString, int> groupOf;
     for (const int source : std::as_const(order)) {
         const QString value = groupValue(source);
-        auto found = groupOf.constFind(value.toCaseFolded());
+        const QString folded = FoldedCase(value);
+        auto found = groupOf.constFind(folded);
         if (found == groupOf.cend()) {
-            found = groupOf.insert(value.toCaseFolded(), int(values.size()));
+            found = groupOf.insert(folded, int(values.size()));
             values.append(value);
             groups.append({value, 0, m_collapsed.contains(value)});
         }
@@ -239,6 +339,41 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
     order.clear();
     for (const int g : std::as_const(groupOrder))
         order.append(byGroup.at(g));
+}
+
+const QList<double> *GroupedHitModel::sortKeys(int column, const std::function<bool(qsizetype, qsizetype)> &progress)
+{
+    if (!m_hits || column < 0)
+        return nullptr;
+    const int count = m_hits->hitCount();
+    if (const auto kept = m_sortKeys.constFind(column); kept != m_sortKeys.cend() && kept->size() == count)
+        return &*kept;
+    // The progress lets the events run: hits that change meanwhile end the work, which read the hits before.
+    const quint64 changes = m_changes;
+    const auto going = [&](qsizetype done, qsizetype total) {
+        return (!progress || progress(done, total)) && changes == m_changes;
+    };
+    const auto cell = [this, column](qsizetype source) { return StripBold(m_hits->hit(int(source)).cells.value(column)); };
+    QList<double> keys;
+    keys.reserve(count);
+    if (m_numericColumns.contains(column)) {
+        // A cell without a number sorts before every number.
+        if (progress && !going(0, count))
+            return nullptr;
+        for (int source = 0; source < count; ++source) {
+            keys.append(CellNumber(cell(source)).value_or(-1e300));
+            if (progress && (source + 1) % 4096 == 0 && !going(source + 1, count))
+                return nullptr;
+        }
+    } else {
+        const std::optional<QList<int>> places =
+            CollatedPlaces(count, cell, progress ? std::function<bool(qsizetype, qsizetype)>(going) : nullptr);
+        if (!places || changes != m_changes)
+            return nullptr;
+        for (const int place : *places)
+            keys.append(place);
+    }
+    return &*m_sortKeys.insert(column, std::move(keys));
 }
 
 void GroupedHitModel::relayout()

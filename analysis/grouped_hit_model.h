@@ -4,6 +4,7 @@
 
 #include <QAbstractProxyModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -35,7 +36,11 @@ public:
     void setGroupColumn(int column);
     int groupColumn() const { return m_groupColumn; }
     // Columns whose cells sort as numbers (a unit such as "%" or "k" after the number is ignored).
-    void setNumericColumns(const QList<int> &columns) { m_numericColumns = columns; }
+    void setNumericColumns(const QList<int> &columns)
+    {
+        m_numericColumns = columns;
+        forgetSortKeys();
+    }
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     // The colour of a hit's text in a column; an invalid colour keeps the view's own.
@@ -53,7 +58,16 @@ public:
     // The source rows of every hit in the order shown, those of collapsed groups included.
     QList<int> sourceOrder() const;
 
+    // A sort asked by a view goes to the handler when there is one (a window that shows its progress), else
+    // it is made at once.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void setSortHandler(std::function<void(int column, Qt::SortOrder order)> handler) { m_sortHandler = std::move(handler); }
+    // Sorts as sort() does, telling progress now and then how much of the work is done of how much; its false
+    // stops the sort, as does a change of the hits meanwhile: the rows keep their order, and false is returned.
+    // A column's cells are read and put in order once: a later sort by the column, either way, is quick until
+    // the hits change.
+    bool sortWithProgress(int column, Qt::SortOrder order,
+                          const std::function<bool(qsizetype done, qsizetype total)> &progress);
 
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
@@ -84,6 +98,11 @@ private:
     void relayout();
     void resetFromSource();
     QString groupValue(int sourceRow) const;
+    // The sort keys of a column's cells: the numbers of a numeric column (a cell without one before every
+    // number), else each text's place in the order of the texts (equal texts share one). Made once and kept;
+    // nothing when the progress stopped them or the hits changed meanwhile.
+    const QList<double> *sortKeys(int column, const std::function<bool(qsizetype, qsizetype)> &progress);
+    void forgetSortKeys();
 
     RetrievalHitModel *m_hits = nullptr;
     QList<Row> m_rows;
@@ -97,6 +116,9 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QList<int> m_numericColumns;
     std::function<QColor(const RetrievalHit &, int)> m_foreground;
+    std::function<void(int, Qt::SortOrder)> m_sortHandler;
+    QHash<int, QList<double>> m_sortKeys;   // column -> the sort key of each source row
+    quint64 m_changes = 0;                  // counts the changes of the source's rows
 };
 
 // The number a numeric cell holds: its leading number, with "." or "," as the decimal separator; nothing

@@ -78,22 +78,10 @@ TnrArrayOfColor PaletteColors(int palette)
     return TnrArrayOfColor(colours.begin(), colours.end());
 }
 
-int HalfOf(int x)
-{
-    return x / 2 + (x % 2 != 0 ? 1 : 0);
-}
-
 int RoundHalfUp(double x)
 {
     const double whole = std::trunc(x);
     return int(whole) + (x - whole >= 0.5 ? 1 : 0);
-}
-
-int WordFontPixels(int size)
-{
-    const std::int64_t scaled = std::int64_t(size) * kWordCloudPixelsPerInch;
-    const int pixels = int((scaled + 36) / 72);
-    return std::max(pixels, 1);
 }
 
 bool BoxesOverlap(const CloudRect &a, const CloudRect &b)
@@ -148,26 +136,40 @@ void TnrMargins::Assign(const TnrMargins &source)
 
 // --- measuring -----------------------------------------------------------------------------------
 
-const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord &word)
+InkBox ScalableMeasure::InkAt(int pixels) const
 {
-    QFont reference(word.Font());
+    if (ink.isNull())
+        return {};
+    const qreal scale = qreal(pixels) / referencePixels;
+    return {int(std::trunc(ink.left() * scale)), int(std::trunc(ink.top() * scale)), int(std::ceil(ink.right() * scale)),
+            int(std::ceil(ink.bottom() * scale))};
+}
+
+void FontWordMeasurer::useFont(const QFont &wordFont)
+{
+    QFont reference(wordFont);
     reference.setPixelSize(ReferencePixels);
     // The font's key is a string built anew at each call: it is made only when the font is not the one
     // measured last (a layout measures every word at many sizes in the same font).
-    if (reference != m_referenceFont) {
-        const QString key = reference.key();
-        if (key != m_fontKey) {
-            m_references.clear();
-            m_fontKey = key;
-            const QFontMetricsF metrics(reference);
-            m_ascent = metrics.ascent();
-            m_descent = metrics.descent();
-        }
-        m_referenceFont = reference;
+    if (reference == m_referenceFont)
+        return;
+    const QString key = reference.key();
+    if (key != m_fontKey) {
+        m_references.clear();
+        m_fontKey = key;
+        const QFontMetricsF metrics(reference);
+        m_ascent = metrics.ascent();
+        m_descent = metrics.descent();
     }
+    m_referenceFont = reference;
+}
+
+const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord &word)
+{
+    useFont(word.Font());
     auto found = m_references.constFind(word.Text);
     if (found == m_references.constEnd()) {
-        const QFontMetricsF metrics(reference);
+        const QFontMetricsF metrics(m_referenceFont);
         Reference measured;
         measured.advance = metrics.horizontalAdvance(word.Text);
         // The glyphs' own boxes give the ink without building the outlines; the text's cell starts at
@@ -180,21 +182,30 @@ const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord 
     return found.value();
 }
 
+ScalableMeasure FontWordMeasurer::scalable(const Reference &reference) const
+{
+    ScalableMeasure measure;
+    measure.referencePixels = ReferencePixels;
+    measure.advance = reference.advance;
+    measure.ascent = m_ascent;
+    measure.descent = m_descent;
+    measure.ink = reference.ink;
+    return measure;
+}
+
 QSize FontWordMeasurer::TextExtent(const TnrWord &word)
 {
-    const Reference &reference = referenceFor(word);
-    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
-    return QSize(qRound(reference.advance * scale), qRound(m_ascent * scale) + qRound(m_descent * scale));
+    return scalable(referenceFor(word)).ExtentAt(word.Font().pixelSize());
 }
 
 InkBox FontWordMeasurer::OutlineBox(const TnrWord &word)
 {
-    const Reference &reference = referenceFor(word);
-    if (reference.ink.isNull())
-        return {};
-    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
-    return {int(std::trunc(reference.ink.left() * scale)), int(std::trunc(reference.ink.top() * scale)),
-            int(std::ceil(reference.ink.right() * scale)), int(std::ceil(reference.ink.bottom() * scale))};
+    return scalable(referenceFor(word)).InkAt(word.Font().pixelSize());
+}
+
+std::optional<ScalableMeasure> FontWordMeasurer::Scalable(const TnrWord &word)
+{
+    return scalable(referenceFor(word));
 }
 
 int SeededWordRandom::Draw(int low, int high)
@@ -218,24 +229,33 @@ TnrWord::TnrWord(const QString &text, bool placeAtCenter, WinColor textColor, Tn
 
 void TnrWord::SetFont(const QFont &font)
 {
+    // A layout gives every word its font at every try: the font given last is known without making the
+    // word's font again (the word's font follows its size, so it is what that font makes).
+    if (m_fontGiven && font == m_givenFont)
+        return;
+    m_givenFont = font;
+    m_fontGiven = true;
     QFont sized(font);
     sized.setPixelSize(WordFontPixels(FontSize));
     sized.setHintingPreference(QFont::PreferNoHinting);   // sizes scale smoothly, and no hinting program runs per size
-    if (sized == m_font)
+    if (sized == Font())
         return;
     m_font = sized;
+    m_fontPixels = sized.pixelSize();
+    m_scalable.reset();
+    m_scalableAsked = false;
     m_extents.clear();
     m_outlines.clear();
 }
 
-void TnrWord::SetBounds(const CloudRect &box)
-{
-    StartingBounds = box;
-    Bounds = box;
-}
-
 QSize TnrWord::measuredExtent()
 {
+    if (!m_scalableAsked) {
+        m_scalable = Owner->Measurer()->Scalable(*this);
+        m_scalableAsked = true;
+    }
+    if (m_scalable)
+        return m_scalable->ExtentAt(m_fontPixels);
     auto found = m_extents.constFind(FontSize);
     if (found == m_extents.constEnd())
         found = m_extents.insert(FontSize, Owner->Measurer()->TextExtent(*this));
@@ -244,6 +264,12 @@ QSize TnrWord::measuredExtent()
 
 InkBox TnrWord::measuredOutline()
 {
+    if (!m_scalableAsked) {
+        m_scalable = Owner->Measurer()->Scalable(*this);
+        m_scalableAsked = true;
+    }
+    if (m_scalable)
+        return m_scalable->InkAt(m_fontPixels);
     auto found = m_outlines.constFind(FontSize);
     if (found == m_outlines.constEnd())
         found = m_outlines.insert(FontSize, Owner->Measurer()->OutlineBox(*this));
@@ -253,7 +279,7 @@ InkBox TnrWord::measuredOutline()
 void TnrWord::SetFontSize(int size)
 {
     FontSize = size;
-    m_font.setPixelSize(WordFontPixels(size));
+    m_fontPixels = WordFontPixels(size);
     Scale = float(size) * 0.02f;
     const QSize extent = measuredExtent();
     const int grow = int(std::ceil(Scale));

@@ -11,9 +11,11 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -37,7 +39,10 @@ using TnrArrayOfColor = QList<WinColor>;
 TnrArrayOfColor PaletteColors(int palette);
 
 // Half of x: x / 2 cut towards zero, plus 1 when x is odd (half of 7 is 4, half of -3 is 0).
-int HalfOf(int x);
+inline int HalfOf(int x)
+{
+    return x / 2 + (x % 2 != 0 ? 1 : 0);
+}
 // The integer part, plus 1 when the fractional part is 0.5 or more.
 int RoundHalfUp(double x);
 
@@ -46,7 +51,11 @@ inline constexpr int kMaxWordFontSize = 1024;
 // Font sizes are points on a surface of this many pixels per inch.
 inline constexpr int kWordCloudPixelsPerInch = 96;
 // Pixel size of a font of size points on that surface (rounded half away from zero, at least 1).
-int WordFontPixels(int size);
+inline int WordFontPixels(int size)
+{
+    const std::int64_t scaled = std::int64_t(size) * kWordCloudPixelsPerInch;
+    return std::max(int((scaled + 36) / 72), 1);
+}
 
 // A box as left, top, right and bottom; its width and height are right - left and bottom - top.
 struct CloudRect
@@ -111,6 +120,26 @@ struct InkBox
     int MaxY = 0;
 };
 
+// What a text measures at a reference pixel size, for a measurer whose measurements grow in proportion to
+// the pixel size: the extent and the ink box at any pixel size are these scaled.
+struct ScalableMeasure
+{
+    int referencePixels = 1;
+    qreal advance = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+    QRectF ink;                            // null for a text without outline
+
+    // The extent and the ink box at a pixel size, as TextExtent and OutlineBox give them (the layout asks for
+    // extents millions of times).
+    QSize ExtentAt(int pixels) const
+    {
+        const qreal scale = qreal(pixels) / referencePixels;
+        return QSize(qRound(advance * scale), qRound(ascent * scale) + qRound(descent * scale));
+    }
+    InkBox InkAt(int pixels) const;
+};
+
 // Measures a word in its font; the layout caches the answers per word and font size.
 class WordMeasurer
 {
@@ -119,6 +148,13 @@ public:
     // The text extent: cx the advance of the whole text, cy the font's cell height.
     virtual QSize TextExtent(const TnrWord &word) = 0;
     virtual InkBox OutlineBox(const TnrWord &word) = 0;
+    // The word's measure to scale, when this measurer's answers are that measure scaled to the word's pixel
+    // size: the word then works its sizes out itself. Nothing by default: the word asks at each size.
+    virtual std::optional<ScalableMeasure> Scalable(const TnrWord &word)
+    {
+        Q_UNUSED(word)
+        return std::nullopt;
+    }
 };
 
 // Measures with the font engine: QFontMetricsF for the extent and for the ink (the glyphs' tight boxes).
@@ -132,6 +168,7 @@ public:
 
     QSize TextExtent(const TnrWord &word) override;
     InkBox OutlineBox(const TnrWord &word) override;
+    std::optional<ScalableMeasure> Scalable(const TnrWord &word) override;
 
 private:
     struct Reference
@@ -139,7 +176,11 @@ private:
         qreal advance = 0;
         QRectF ink;                        // empty for a text without outline
     };
+    // Measures in this font (a word's font) at the reference size from here on; the texts measured in
+    // another family or style are forgotten.
+    void useFont(const QFont &wordFont);
     const Reference &referenceFor(const TnrWord &word);
+    ScalableMeasure scalable(const Reference &reference) const;
 
     QString m_fontKey;                     // the family and style the references belong to
     QFont m_referenceFont;                 // the font of m_fontKey at the reference size
@@ -189,12 +230,21 @@ public:
     WinColor BackColor = 0xFFFFFF;
     TnrWordCloudLayout *Owner = nullptr;
 
-    const QFont &Font() const { return m_font; }
+    const QFont &Font() const
+    {
+        if (m_font.pixelSize() != m_fontPixels)
+            m_font.setPixelSize(m_fontPixels);   // sizes are tried many times; the font follows when asked for
+        return m_font;
+    }
     // Takes a copy of font at the word's font size; measurements of another font are forgotten.
     void SetFont(const QFont &font);
 
     // Sets StartingBounds and Bounds.
-    void SetBounds(const CloudRect &box);
+    void SetBounds(const CloudRect &box)
+    {
+        StartingBounds = box;
+        Bounds = box;
+    }
     // Sizes the box to the text at size points, around its place when it has one.
     void SetFontSize(int size);
     void SetWeight(int weight);
@@ -214,7 +264,13 @@ private:
     QSize measuredExtent();
     InkBox measuredOutline();
 
-    QFont m_font;
+    mutable QFont m_font;
+    int m_fontPixels = 1;                  // the pixel size of the font at FontSize
+    QFont m_givenFont;                     // the font SetFont was given last
+    bool m_fontGiven = false;
+    // The measurer's measure to scale, asked once per font; without it, the answers kept by font size.
+    std::optional<ScalableMeasure> m_scalable;
+    bool m_scalableAsked = false;
     QHash<int, QSize> m_extents;           // by font size
     QHash<int, InkBox> m_outlines;         // by font size
 };

@@ -9,6 +9,8 @@
 #include "platform/richtext/html_reading_aside.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/project/data_module.h"
+#include "store/project/early_unpack.h"
+#include "store/project/project_session.h"
 #include "store/folders.h"
 #include "store/forms/dialog_answerer.h"
 #include "store/forms/intro_dialogs.h"
@@ -105,6 +107,10 @@ int main(int argc, char *argv[])
         return 0;
     }
     LockWorkingFolder();
+    // A package named on the command line is unpacked while the windows are built; its opening takes it.
+    DiscardEarlyUnpack();   // what a run that ended abruptly left
+    if (const QString named = ParseCommandLine(arguments).file; IsPackagePath(named))
+        StartEarlyUnpack(named, EarlyUnpackFolder());
 
     WaitCursor hourglass;   // until the main window shows
     int result = 0;
@@ -117,7 +123,8 @@ int main(int argc, char *argv[])
         if (!project.Messenger()->Initialize())
             qWarning("The messenger does not listen: %s", qPrintable(project.Messenger()->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
-        {
+        // TESSERA_NO_SPLASH=1 leaves the splash out: the start-up benchmark times the start without it too.
+        if (qEnvironmentVariableIntValue("TESSERA_NO_SPLASH") == 0) {
             TIntro splash;
             splash.ShowSplash();
         }
@@ -130,6 +137,7 @@ int main(int argc, char *argv[])
         mainWindow.show();
         result = QApplication::exec();
     }
+    DiscardEarlyUnpack();   // a package the program was started on and never opened
     UnlockWorkingFolder();
     return result;
 }

@@ -6931,6 +6931,10 @@ Please try again!</source>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;palabras</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Ordenando los resultados...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>
@@ -7661,6 +7665,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
             <numerusform>Se detuvo la aplicación: los cambios de %n documento están escritos, los demás siguen pendientes.</numerusform>
             <numerusform>Se detuvo la aplicación: los cambios de %n documentos están escritos, los demás siguen pendientes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Ordenando las filas...</translation>
     </message>
 </context>
 <context>

@@ -6931,6 +6931,10 @@ Veuillez réessayer !</translation>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;mots</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Tri des résultats...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>
@@ -7661,6 +7665,10 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
             <numerusform>L&apos;application a été arrêtée : les modifications de %n document sont écrites, les autres sont encore en attente.</numerusform>
             <numerusform>L&apos;application a été arrêtée : les modifications de %n documents sont écrites, les autres sont encore en attente.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Tri des lignes...</translation>
     </message>
 </context>
 <context>

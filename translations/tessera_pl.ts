@@ -7005,6 +7005,10 @@ Spróbuj ponownie!</translation>
         <source>%&#xa0;Words</source>
         <translation>%&#xa0;słów</translation>
     </message>
+    <message>
+        <source>Sorting the hits...</source>
+        <translation>Sortowanie trafień...</translation>
+    </message>
 </context>
 <context>
     <name>TCodeSelectionDlg</name>
@@ -7749,6 +7753,10 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
             <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
             <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sorting the rows...</source>
+        <translation>Sortowanie wierszy...</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -133,6 +134,7 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     m_hits->setPictureColumn(column(CodeHitColumn::Text));
     m_view->setSourceModel(m_hits);
     m_view->setNumericColumns({column(CodeHitColumn::Words), column(CodeHitColumn::PercentWords)});
+    m_view->setSortHandler([this](int column, Qt::SortOrder order) { sortHits(column, order); });
 
     Notebook = createPager(u"Notebook"_s);
     createSearchPage();
@@ -324,6 +326,30 @@ void TCodeRetrieveDlg::createHitsPage()
     connect(RemoveCodeBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::isMultiLinesClick);
     connect(Colortext, &QToolButton::toggled, this, &TCodeRetrieveDlg::ColortextClick);
+}
+
+void TCodeRetrieveDlg::sortHits(int column, Qt::SortOrder order)
+{
+    // The first sort of a long list by a column reads and compares its cells: after a moment, that shows its
+    // progress with Stop. A later sort by the same column, either way, takes a fraction of that.
+    QElapsedTimer sorting;
+    sorting.start();
+    std::optional<BusyScope> busy;
+    const bool sorted = m_view->sortWithProgress(column, order, [&](qsizetype done, qsizetype total) {
+        if (!busy && sorting.elapsed() < m_sortQuietMs)
+            return true;
+        if (!busy)
+            busy.emplace(*this, tr("Sorting the hits..."));
+        return StatusBar->report(int(done * 1000 / std::max<qsizetype>(total, 1)), 1000);
+    });
+    busy.reset();
+    if (sorted)
+        return;
+    // Stopped: the hits keep their order, and the header shows the order they have.
+    QHeaderView *header = HitGrid->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header->setSortIndicator(m_view->sortColumn(), m_view->sortOrder());
+    header->viewport()->update();
 }
 
 // ---- Opening --------------------------------------------------------------------------------------------

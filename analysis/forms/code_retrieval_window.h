@@ -43,6 +43,9 @@ public:
     void ProjectClosed();
     // The query in words (bold captions), as the command log and the report take it.
     QString QueryDescription() const;
+    // Tests: a sort shows its progress (and Stop) from its start, not after the moment a short sort takes,
+    // which a test's few hits never last.
+    void testHookShowSortProgressAtOnce() { m_sortQuietMs = 0; }
 
     // Handlers, named after their controls.
     void FormActivate();
@@ -91,6 +94,9 @@ private:
     bool picturesChecked() const;
     bool textsChecked() const;
     void refreshGroupSpans();
+    // Sorts the hits by a column as a click on its header asks: a sort that reads a long list shows its
+    // progress with Stop after a moment; stopped, the hits keep their order and the header says so.
+    void sortHits(int column, Qt::SortOrder order);
     // The text column takes the width the other columns leave, between its least and its most; the rows
     // in view are fitted again.
     void fitTextColumn();
@@ -128,6 +134,7 @@ private:
     bool m_conditionShown = false;
     bool m_modalForCaller = false;   // made modal by FastRetrieve over a modal window, until closed
     bool m_updating = false;
+    qint64 m_sortQuietMs = 300;   // a sort shows its progress once it has taken this long
 };
 
 // The window made once at start-up; null until then.

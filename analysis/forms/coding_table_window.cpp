@@ -1,6 +1,7 @@
 #include "analysis/forms/coding_table_window.h"
 
 #include "analysis/coding_table.h"
+#include "analysis/coding_table_order.h"
 #include "analysis/forms/hit_grid.h"
 #include "analysis/forms/retrieval_controls.h"
 #include "analysis/forms/row_filter_dialog.h"
@@ -112,6 +113,14 @@ public:
     {
         return parent.isValid() ? 0 : ColumnCount;
     }
+    // As the table model's, without asking the counts through the model's interface: a sort makes two
+    // indexes at each of its millions of comparisons.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (parent.isValid() || row < 0 || row >= m_rows.size() || column < 0 || column >= ColumnCount)
+            return {};
+        return createIndex(row, column);
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -192,15 +201,13 @@ public:
     }
 
     // Before a sort by a column: the rows' codes are read once, and each distinct text given its place in
-    // the order, so that the sort compares numbers.
-    void prepareSort(int column) const
+    // the order, so that the sort compares numbers. False when the progress stopped it.
+    bool prepareSort(int column, const std::function<bool(qsizetype, qsizetype)> &progress) const
     {
-        if (column == TextColumn) {
-            prepareTextSort();
-            return;
-        }
+        if (column == TextColumn)
+            return prepareTextSort(progress);
         if (m_codesPlaces.size() == m_rows.size())
-            return;
+            return true;
         readCodesTexts();
         QHash<QString, int> distinctOf;
         QList<QString> distinct;
@@ -228,6 +235,7 @@ public:
         m_codesPlaces.reserve(m_rows.size());
         for (const int d : std::as_const(ofRow))
             m_codesPlaces.append(placeOf.at(d));
+        return true;
     }
 
 private:
@@ -238,78 +246,18 @@ private:
         m_textPlaces.clear();
     }
 
-    // The rows' texts given their places in the order: the rows of one text found by a hash of the text as
-    // compared (no copy of a text is made), the distinct texts then sorted once.
-    void prepareTextSort() const
+    // The rows' texts given their places in the order, each text read once up to where it differs from the
+    // others (PlainTextPlaces).
+    bool prepareTextSort(const std::function<bool(qsizetype, qsizetype)> &progress) const
     {
         if (m_textPlaces.size() == m_rows.size())
-            return;
-        QHash<quint64, QList<int>> distinctOfHash;
-        QList<int> distinctRows;   // a row of each distinct text
-        QList<int> ofRow;
-        ofRow.reserve(m_rows.size());
-        for (int row = 0; row < m_rows.size(); ++row) {
-            const QString &text = m_rows.at(row).text;
-            QList<int> &candidates = distinctOfHash[PlainTextHash(text)];
-            int distinct = -1;
-            for (const int d : std::as_const(candidates)) {
-                if (ComparePlainTexts(m_rows.at(distinctRows.at(d)).text, text) == 0) {
-                    distinct = d;
-                    break;
-                }
-            }
-            if (distinct < 0) {
-                distinct = int(distinctRows.size());
-                distinctRows.append(row);
-                candidates.append(distinct);
-            }
-            ofRow.append(distinct);
-        }
-        distinctOfHash.clear();
-        QList<int> sorted(distinctRows.size());
-        std::iota(sorted.begin(), sorted.end(), 0);
-        std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
-            return ComparePlainTexts(m_rows.at(distinctRows.at(x)).text, m_rows.at(distinctRows.at(y)).text) < 0;
-        });
-        QList<int> placeOf(distinctRows.size(), 0);
-        for (qsizetype i = 0; i < sorted.size(); ++i)
-            placeOf[sorted.at(i)] = int(i);
-        m_textPlaces.clear();
-        m_textPlaces.reserve(m_rows.size());
-        for (const int d : std::as_const(ofRow))
-            m_textPlaces.append(placeOf.at(d));
-    }
-
-    // A hash of a text as ComparePlainTexts sees it: its markup left out, its case folded.
-    static quint64 PlainTextHash(const QString &text)
-    {
-        quint64 hash = 1469598103934665603ULL;
-        const QChar *chars = text.constData();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (chars[i] == u'<') {
-                const qsizetype after = SkipMarkup(text, i);
-                if (after != i) {
-                    i = after - 1;
-                    continue;
-                }
-            }
-            hash = (hash ^ QChar::toCaseFolded(char32_t(chars[i].unicode()))) * 1099511628211ULL;
-        }
-        return hash;
-    }
-
-    // The position after the bold markup that starts at a position (the position itself when none does).
-    static qsizetype SkipMarkup(const QString &text, qsizetype at)
-    {
-        while (at < text.size() && text.at(at) == u'<') {
-            if (QStringView(text).sliced(at).startsWith(u"<B>"))
-                at += 3;
-            else if (QStringView(text).sliced(at).startsWith(u"</B>"))
-                at += 4;
-            else
-                break;
-        }
-        return at;
+            return true;
+        std::optional<QList<int>> places =
+            PlainTextPlaces(m_rows.size(), [this](qsizetype row) { return QStringView(m_rows.at(row).text); }, progress);
+        if (!places)
+            return false;
+        m_textPlaces = std::move(*places);
+        return true;
     }
 
     void readCodesTexts() const
@@ -320,34 +268,6 @@ private:
         m_codesTexts.reserve(m_rows.size());
         for (const CodingTableRow &row : m_rows)
             m_codesTexts.append(RowCodesText(row));
-    }
-
-    // Texts with their bold markup compared as RowPlainText gives them, without regard to case.
-    static int ComparePlainTexts(const QString &a, const QString &b)
-    {
-        const auto skipMarkup = SkipMarkup;
-        const QChar *x = a.constData();
-        const QChar *y = b.constData();
-        const qsizetype xs = a.size();
-        const qsizetype ys = b.size();
-        qsizetype i = 0;
-        qsizetype j = 0;
-        for (;;) {
-            if (i < xs && x[i] == u'<')
-                i = skipMarkup(a, i);
-            if (j < ys && y[j] == u'<')
-                j = skipMarkup(b, j);
-            if (i == xs || j == ys)
-                return (i == xs ? 0 : 1) - (j == ys ? 0 : 1);
-            if (x[i] != y[j]) {
-                const char32_t p = QChar::toCaseFolded(char32_t(x[i].unicode()));
-                const char32_t q = QChar::toCaseFolded(char32_t(y[j].unicode()));
-                if (p != q)
-                    return p < q ? -1 : 1;
-            }
-            ++i;
-            ++j;
-        }
     }
 
     const QList<CodingTableRow> &m_rows;
@@ -384,17 +304,21 @@ public:
             m_passes->insert(m_passes->begin() + row, passes);
     }
 
-    // How two source rows of a column compare, as the sort orders them; what is read once before a sort.
-    std::function<int(int, int, int)> compareRows;
-    std::function<void(int)> prepareSort;
+    // The rows' model, which says how two rows compare as the sort orders them; what is read once before a
+    // sort by a column (false: stopped, and the sort is not made), and what follows a sort stopped.
+    const CodingTableModel *rows = nullptr;
+    std::function<bool(int)> prepareSort;
+    std::function<void()> sortStopped;
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override
     {
-        if (prepareSort && column >= 0)
-            prepareSort(column);
+        if (prepareSort && column >= 0 && !prepareSort(column)) {
+            if (sortStopped)
+                sortStopped();
+            return;   // stopped: the rows keep the order they had
+        }
         QSortFilterProxyModel::sort(column, order);
     }
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
     {
@@ -402,8 +326,8 @@ protected:
     }
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
     {
-        if (compareRows && left.column() == right.column())
-            return compareRows(left.row(), right.row(), left.column()) < 0;
+        if (rows && left.column() == right.column())
+            return rows->compareRows(left.row(), right.row(), left.column()) < 0;
         return QSortFilterProxyModel::lessThan(left, right);
     }
 
@@ -709,8 +633,9 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     proxy->setSourceModel(m_model);
     proxy->setSortRole(CodingTableModel::PlainTextRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
-    proxy->compareRows = [model = m_model](int a, int b, int column) { return model->compareRows(a, b, column); };
-    proxy->prepareSort = [model = m_model](int column) { model->prepareSort(column); };
+    proxy->rows = m_model;
+    proxy->prepareSort = [this](int column) { return prepareSort(column); };
+    proxy->sortStopped = [this] { sortStopped(); };
     m_view = proxy;
 
     auto *layout = new QVBoxLayout(this);
@@ -973,6 +898,38 @@ void TDragDropDlg::LoadData(const QList<RetrievalHit> &hits, int textColumn)
         ShowInfo(tr("%n hits are no longer where the retrieval found them: their rows are shown struck "
                     "through and are never coded.",
                     nullptr, result.notFound));
+}
+
+bool TDragDropDlg::prepareSort(int column)
+{
+    // A long table is read before its first sort by a column: after a moment, that shows its progress with
+    // Stop. The sort itself, once the rows are read, takes a fraction of that.
+    CancelRequested = false;
+    const WaitCursor hourglass;
+    QElapsedTimer sorting;
+    sorting.start();
+    bool shown = false;
+    const auto hideProgress = qScopeGuard([&shown] {
+        if (shown)
+            ShowProgress(QString(), false, 0);
+    });
+    return m_model->prepareSort(column, [this, &sorting, &shown](qsizetype done, qsizetype total) {
+        if (sorting.elapsed() < m_sortQuietMs)
+            return true;
+        if (!shown)
+            m_lastReport.invalidate();   // shown at once, however lately other work was reported
+        shown = true;
+        return reportWork(tr("Sorting the rows..."), int(done), int(total));
+    });
+}
+
+void TDragDropDlg::sortStopped()
+{
+    // The header shows the order the rows still have.
+    QHeaderView *header = HitGrid->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header->setSortIndicator(m_view->sortColumn(), m_view->sortOrder());
+    header->viewport()->update();
 }
 
 bool TDragDropDlg::reportWork(const QString &text, int done, int total)

@@ -59,6 +59,10 @@ public:
     // Loads the hits with the window shown, then shows it modally until it closes.
     int Execute(const QList<RetrievalHit> &hits, int textColumn);
 
+    // Tests: a sort shows its progress (and Stop) from its start, not after the moment a short sort takes,
+    // which a test's few rows never last.
+    void testHookShowSortProgressAtOnce() { m_sortQuietMs = 0; }
+
     // Handlers, named after their controls.
     void HitGridSelectCell();
     void ViewCheckBoxClick();
@@ -109,6 +113,11 @@ private:
     void forgetRowSizes();
     // Shows done of total of the work under way (at most every 200 ms); false once Stop was pressed.
     bool reportWork(const QString &text, int done, int total);
+    // Reads what a sort by the column compares (the progress shown after a moment, with Stop); false when
+    // stopped.
+    bool prepareSort(int column);
+    // A sort was stopped before it was made: the header shows the order the rows keep.
+    void sortStopped();
     // The table as the output routines read it.
     GridTable gridTable() const;
     void buildColours();
@@ -156,6 +165,7 @@ private:
     bool m_fittingColumns = false;
     bool m_columnsSizedByUser = false;
     QElapsedTimer m_lastReport;
+    qint64 m_sortQuietMs = 300;   // a sort shows its progress once it has taken this long
 };
 
 // Opens the coding table modally over the hits of a retrieval window (the one made at start-up, else

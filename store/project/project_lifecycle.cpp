@@ -10,6 +10,7 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/change_journal.h"
 #include "store/project/data_module.h"
+#include "store/project/early_unpack.h"
 #include "store/project/old_format_conversion.h"
 #include "store/project/package_lock.h"
 #include "store/project/project_state.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -206,7 +208,9 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         SavePath = path;
         (void)DM->Table1.close();   // the caller closed the previous project; this only lets go of its files
         OpenStep = 904;
-        const PackageOpenResult unpacked = UnpackPackage(path, WorkingFolder, progress);
+        // A package the program was started on may be unpacked already, while the windows were built.
+        std::optional<PackageOpenResult> early = TakeEarlyUnpack(path, WorkingFolder, progress);
+        const PackageOpenResult unpacked = early ? std::move(*early) : UnpackPackage(path, WorkingFolder, progress);
         if (!unpacked.ok)
             return fail(unpacked.error);
         PackagedMembers = unpacked.state;

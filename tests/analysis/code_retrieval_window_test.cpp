@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -48,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +61,31 @@ QString Mark(const QString &code, int id)
 {
     return NewCodingMarkName(code, u"45000"_s, u"anna"_s, u"^A%1"_s.arg(id, 8, 10, QChar(u'0')));
 }
+
+// Calls back when an object receives an event of a type, until stopped.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+    void stop() { m_seen = {}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type && m_seen)
+            m_seen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 class CodeRetrievalWindow : public StandInWindowTest
 {
@@ -132,6 +159,29 @@ protected:
     {
         QTableView *view = grid();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+    }
+
+    // A case of paragraphs, each coded Work, and a search of Work.
+    void searchParagraphs(const QStringList &paragraphs)
+    {
+        QList<MarkPlacement> marks;
+        int at = 0;
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            marks.append({at, int(at + paragraphs.at(i).size()), Mark(u"Work"_s, i + 1)});
+            at += int(paragraphs.at(i).size()) + 1;
+        }
+        addCase(u"Anna"_s, paragraphs.join(u'\n'), marks);
+        open();
+        check(u"CodeList1"_s, {u"Work"_s});
+        search();
+    }
+
+    // A click on a header's section, as the user sorts the list.
+    void clickHeader(int section)
+    {
+        QHeaderView *header = grid()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
     }
 
     void chooseCode(const QString &code)
@@ -264,20 +314,14 @@ TEST_F(CodeRetrievalWindow, AQuickRetrievalAskedDuringASearchLeavesItsQueryAlone
 
 TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
 {
-    addCase(u"Anna"_s, u"Beta text.\nAlpha text.\nGamma text."_s,
-            {{0, 10, Mark(u"Work"_s, 1)}, {11, 22, Mark(u"Work"_s, 2)}, {23, 34, Mark(u"Work"_s, 3)}});
-    open();
     ScriptedAnswerer answerer;
-    check(u"CodeList1"_s, {u"Work"_s});
-    search();
+    searchParagraphs({u"Beta text."_s, u"Alpha text."_s, u"Gamma text."_s});
     ASSERT_EQ(hits().hitCount(), 3);
     EXPECT_EQ(m_window->selection, u"Beta text."_s);
 
     // The Text column's header clicked: the list is sorted by the text, "Alpha" now on the first row.
-    QHeaderView *header = grid()->horizontalHeader();
     const int text = 4;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(text) + header->sectionSize(text) / 2, header->height() / 2));
+    clickHeader(text);
     ASSERT_EQ(grid()->model()->index(0, text).data().toString(), u"Alpha text."_s);
     clickRow(0);
     EXPECT_EQ(m_window->selection, u"Alpha text."_s);
@@ -285,6 +329,51 @@ TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
     EXPECT_EQ(m_window->selection, u"Beta text."_s);
     clickRow(2);
     EXPECT_EQ(m_window->selection, u"Gamma text."_s);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// Stop pressed while a sort reads the hits: the hits keep their order and the header says so; the next click
+// sorts them, and a click on the header again turns them the other way.
+TEST_F(CodeRetrievalWindow, StopDuringASortKeepsTheOrderTheHitsHad)
+{
+    ScriptedAnswerer answerer;
+    searchParagraphs({u"Beta text."_s, u"alpha text."_s, u"Gamma text."_s});
+    ASSERT_EQ(hits().hitCount(), 3);
+    m_dialog->testHookShowSortProgressAtOnce();
+    const int text = 4;
+    const auto shown = [this] {
+        QStringList texts;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            texts.append(grid()->model()->index(row, text).data().toString());
+        return texts;
+    };
+    QHeaderView *header = grid()->horizontalHeader();
+    const auto clickText = [this] { clickHeader(text); };
+    // The status bar, once shown, has its Stop pressed.
+    auto *bar = child<QWidget>(u"StatusBar"_s);
+    auto *stop = child<QPushButton>(u"StopBtn"_s);
+    QStringList told;
+    bool gridEnabled = true;
+    EventSpy spy(bar, QEvent::Show, [&] {
+        told.append(bar->findChild<QLabel *>()->text());
+        gridEnabled = grid()->isEnabled();
+        stop->click();
+    });
+    clickText();
+    EXPECT_EQ(told, QStringList{u"Sorting the hits..."_s});
+    EXPECT_FALSE(gridEnabled) << "the list waits while it is sorted";
+    EXPECT_EQ(shown(), (QStringList{u"Beta text."_s, u"alpha text."_s, u"Gamma text."_s}));
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "the header shows no sort";
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(grid()->isEnabled());
+
+    spy.stop();
+    clickText();
+    EXPECT_EQ(shown(), (QStringList{u"alpha text."_s, u"Beta text."_s, u"Gamma text."_s}));
+    EXPECT_EQ(header->sortIndicatorSection(), text);
+    clickText();
+    EXPECT_EQ(shown(), (QStringList{u"Gamma text."_s, u"Beta text."_s, u"alpha text."_s}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 

@@ -5,6 +5,7 @@
 
 #include "analysis/forms/coding_table_window.h"
 
+#include "analysis/coding_table_order.h"
 #include "analysis/forms/row_filter_dialog.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
@@ -13,6 +14,7 @@
 #include "platform/table/table_files.h"
 #include "store/coding/coding_marks.h"
 #include "store/program_state.h"
+#include "store/progress.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
@@ -27,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -42,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include <memory>
 
@@ -405,6 +409,106 @@ TEST_F(CodingTableWindow, RowsSortByTheirPlainTextWithoutRegardToCaseAndFollowTh
     const QStringList codes = shown(1);
     EXPECT_TRUE(std::is_sorted(codes.cbegin(), codes.cend(), less)) << codes.join(u'|').toStdString();
     EXPECT_NE(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"Zucchini"_s);
+}
+
+// A progress display that presses Stop as soon as it is shown.
+class StoppingProgress : public ProgressDisplay
+{
+public:
+    void showProgress(const QString &message, bool showStop, double percent) override
+    {
+        if (message.isEmpty() && percent == 0)
+            return;   // hidden
+        shown.append(message);
+        EXPECT_TRUE(showStop) << message.toStdString();
+        CancelRequested = true;
+    }
+    void setTask(const QString &) override {}
+    QStringList shown;
+};
+
+// Stop pressed while a sort reads the rows: the rows keep their order, the header says so, and the next click
+// sorts them.
+TEST_F(CodingTableWindow, StopDuringASortKeepsTheOrderTheRowsHad)
+{
+    addCase(u"banana\nApple\ncherry"_s);
+    load({paragraphHit(1, 1, u"banana"_s), paragraphHit(1, 2, u"Apple"_s), paragraphHit(1, 3, u"cherry"_s)});
+    m_table->testHookShowSortProgressAtOnce();
+    const auto shown = [this] {
+        QStringList texts;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            texts.append(grid()->model()->index(row, 0).data(TDragDropDlg::PlainTextRole).toString());
+        return texts;
+    };
+    QHeaderView *header = grid()->horizontalHeader();
+    const auto clickText = [header] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+    };
+    ProgressDisplay *before = CurrentProgressDisplay();
+    StoppingProgress stopping;
+    SetProgressDisplay(&stopping);
+    clickText();
+    SetProgressDisplay(before);
+    EXPECT_EQ(stopping.shown, QStringList{u"Sorting the rows..."_s});
+    EXPECT_EQ(shown(), (QStringList{u"banana"_s, u"Apple"_s, u"cherry"_s}));
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "the header shows no sort";
+
+    clickText();
+    EXPECT_EQ(shown(), (QStringList{u"Apple"_s, u"banana"_s, u"cherry"_s}));
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+}
+
+// Rows a sort holds equal (the same text but for case and bold words, the same codes) keep the order they
+// had before it, one sort after another, as a stable sort of the order shown gives it: by the text without
+// its markup, code unit by code unit with the case folded, and by the codes without regard to case.
+TEST_F(CodingTableWindow, RowsASortHoldsEqualKeepTheOrderTheyHad)
+{
+    const QStringList marked{u"<B>apple</B> pie"_s, u"Banana"_s, u"APPLE pie"_s, u"apple <B>pie</B>"_s, u"banana"_s,
+                             u"\u00e9clair"_s, u"Zebra"_s, u"\u00c9CLAIR"_s, u"apple"_s};
+    const auto mark = [](const QString &code, QChar id) {
+        return CodingMarkNameWithoutMemo(code, u"45000"_s, u"ben"_s, u"^"_s + QString(9, id));
+    };
+    QStringList paragraphs;
+    for (const QString &text : marked)
+        paragraphs.append(QString(text).remove(u"<B>"_s).remove(u"</B>"_s));
+    addCase(paragraphs.join(u'\n'), {{mark(u"Work"_s, u'A'), 0}, {mark(u"Stress"_s, u'B'), 1}, {mark(u"Work"_s, u'C'), 2},
+                                       {mark(u"Work"_s, u'D'), 5}, {mark(u"Stress"_s, u'E'), 7}});
+    QList<RetrievalHit> hits;
+    for (int p = 0; p < marked.size(); ++p)
+        hits.append(paragraphHit(1, p + 1, marked.at(p)));
+    load(hits);
+    // The rows by their shown text (which tells apart rows a sort holds equal), in the window's order.
+    QStringList rowText;
+    QStringList rowCodes;
+    for (int row = 0; row < grid()->model()->rowCount(); ++row) {
+        rowText.append(grid()->model()->index(row, 0).data(Qt::DisplayRole).toString());
+        rowCodes.append(codes(row));
+    }
+    const auto shownRows = [this, &rowText] {
+        QList<int> rows;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            rows.append(int(rowText.indexOf(grid()->model()->index(row, 0).data(Qt::DisplayRole).toString())));
+        return rows;
+    };
+    QList<int> expected(marked.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    ASSERT_EQ(shownRows(), expected);
+    const QList<std::pair<int, Qt::SortOrder>> sorts{{1, Qt::AscendingOrder}, {0, Qt::AscendingOrder},
+                                                     {0, Qt::DescendingOrder}, {1, Qt::DescendingOrder},
+                                                     {0, Qt::AscendingOrder}};
+    for (const auto &sort : sorts) {
+        const int column = sort.first;
+        const Qt::SortOrder order = sort.second;
+        const auto less = [&](int a, int b) {
+            return column == 0 ? ComparePlainTexts(marked.at(a), marked.at(b)) < 0
+                               : QString::compare(rowCodes.at(a), rowCodes.at(b), Qt::CaseInsensitive) < 0;
+        };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); });
+        grid()->sortByColumn(column, order);
+        EXPECT_EQ(shownRows(), expected) << "column " << column << (order == Qt::AscendingOrder ? " up" : " down");
+    }
 }
 
 } // namespace

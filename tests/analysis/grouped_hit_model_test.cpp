@@ -126,7 +126,9 @@ TEST(GroupedHitModelOrder, TextsSortAsTheLocaleComparesThemWithoutRegardToCase)
 {
     const QStringList texts{u"zebra"_s, u"\u00c9t\u00e9"_s, u"apple"_s, u"Apple"_s, u"\u00e4pfel"_s, u"10"_s, u"9"_s,
                             u"<B>banana</B>"_s, u"\u00e9t\u00e9"_s, u""_s, u"Zebra"_s, u"\u0141\u00f3d\u017a"_s,
-                            u"lodz"_s, u"\u00df"_s, u"ss"_s, u"APPLE"_s, u"b"_s, u"\u00e9te"_s};
+                            u"lodz"_s, u"\u00df"_s, u"ss"_s, u"APPLE"_s, u"b"_s, u"\u00e9te"_s,
+                            // ASCII and other letters mixed in one text, and letters outside the basic plane
+                            u"App\u00c9LE pie"_s, u"app\u00e9le PIE"_s, u"\U00010400x"_s, u"\U00010428X"_s};
     QList<RetrievalHit> list;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         RetrievalHit hit = Hit(texts.at(i), QString(), QString::number(i));
@@ -184,6 +186,84 @@ TEST(GroupedHitModelOrder, ManyGroupsEachTakeTheirHitsAndListTheirRows)
     view.sort(1, Qt::DescendingOrder);
     EXPECT_EQ(selection.currentIndex().data().toString(), name);
     EXPECT_TRUE(view.groupRows().contains(selection.currentIndex().row()));
+}
+
+// A column's order is read once and kept: a sort the other way, a hit leaving, a hit coming back and a new
+// list each give the order a fresh sort gives (numbers and texts alike).
+TEST(GroupedHitModelOrder, AKeptOrderFollowsTheHitsThatLeaveAndCome)
+{
+    QList<RetrievalHit> list;
+    const QStringList texts{u"pear"_s, u"Apple"_s, u"fig"_s, u"apple"_s, u"\u00e9clair"_s, u"Date"_s, u"banana"_s};
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        list.append(Hit(texts.at(i), QString::number((i * 5) % 7), QString::number(i)));
+    RetrievalHitModel hits;
+    hits.reset({u"Code"_s, u"Words"_s}, list);
+    GroupedHitModel view;
+    view.setSourceModel(&hits);
+    view.setNumericColumns({1});
+    // The marks in the order a fresh model over the same hits gives.
+    const auto fresh = [&hits](int column, Qt::SortOrder order) {
+        GroupedHitModel other;
+        other.setSourceModel(&hits);
+        other.setNumericColumns({1});
+        other.sort(column, order);
+        return other.sourceOrder();
+    };
+    for (const int column : {0, 1}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            view.sort(column, order);
+            EXPECT_EQ(view.sourceOrder(), fresh(column, order)) << column << " " << order;
+        }
+    }
+    view.sort(0, Qt::AscendingOrder);
+    const RetrievalHit taken = *hits.takeHit(1);
+    view.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(view.sourceOrder(), fresh(0, Qt::DescendingOrder)) << "a hit left";
+    view.sort(1, Qt::AscendingOrder);
+    EXPECT_EQ(view.sourceOrder(), fresh(1, Qt::AscendingOrder)) << "a hit left";
+    hits.insertHit(4, taken);
+    EXPECT_EQ(view.sourceOrder(), fresh(1, Qt::AscendingOrder)) << "a hit came back";
+    view.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(view.sourceOrder(), fresh(0, Qt::AscendingOrder)) << "a hit came back";
+    hits.reset({u"Code"_s, u"Words"_s}, {Hit(u"b"_s, u"2"_s, u"x"_s), Hit(u"a"_s, u"1"_s, u"y"_s)});
+    EXPECT_EQ(view.sourceOrder(), (QList<int>{1, 0})) << "a new list";
+}
+
+// A sort tells its progress; stopped, or when the hits change meanwhile, the rows keep their order.
+TEST(GroupedHitModelOrder, AStoppedSortKeepsTheOrderTheRowsHad)
+{
+    QList<RetrievalHit> list;
+    for (int i = 0; i < 5000; ++i)
+        list.append(Hit(u"Text %1"_s.arg(4999 - i), QString::number(4999 - i), QString::number(i)));
+    RetrievalHitModel hits;
+    hits.reset({u"Code"_s, u"Words"_s}, list);
+    GroupedHitModel view;
+    view.setSourceModel(&hits);
+    view.setNumericColumns({1});
+    QList<int> found(5000);
+    std::iota(found.begin(), found.end(), 0);
+    for (const int column : {0, 1}) {
+        qsizetype reports = 0;
+        qsizetype last = -1;
+        bool rising = true;
+        EXPECT_FALSE(view.sortWithProgress(column, Qt::AscendingOrder, [&](qsizetype done, qsizetype total) {
+            rising = rising && done >= last && done <= total;
+            last = done;
+            return ++reports < 2;
+        }));
+        EXPECT_TRUE(rising);
+        EXPECT_EQ(view.sourceOrder(), found) << column;
+        EXPECT_EQ(view.sortColumn(), -1);
+    }
+    // The hits change while the progress lets the events run: the sort ends, and the new hits are unsorted.
+    EXPECT_FALSE(view.sortWithProgress(0, Qt::AscendingOrder, [&](qsizetype, qsizetype) {
+        if (hits.hitCount() == 5000)
+            hits.reset({u"Code"_s, u"Words"_s}, {Hit(u"b"_s, u"2"_s, u"x"_s), Hit(u"a"_s, u"1"_s, u"y"_s)});
+        return true;
+    }));
+    EXPECT_EQ(view.sourceOrder(), (QList<int>{0, 1}));
+    EXPECT_TRUE(view.sortWithProgress(0, Qt::AscendingOrder, [](qsizetype, qsizetype) { return true; }));
+    EXPECT_EQ(view.sourceOrder(), (QList<int>{1, 0}));
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -375,4 +377,64 @@ TEST(WordCloudControl, CloudOfASampleProjectsCodes)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cloud));
         EXPECT_TRUE(cloud.grab().save(shot));
     }
+}
+
+namespace {
+
+// The font engine's answers asked at each size, as a measurer that does not scale them.
+class PerSizeFontMeasurer : public WordMeasurer
+{
+public:
+    QSize TextExtent(const TnrWord &word) override { return m_font.TextExtent(word); }
+    InkBox OutlineBox(const TnrWord &word) override { return m_font.OutlineBox(word); }
+
+private:
+    FontWordMeasurer m_font;
+};
+
+struct WordPlaceSeen
+{
+    QString text;
+    int fontSize = 0;
+    CloudRect bounds;
+    bool placed = false;
+    bool operator==(const WordPlaceSeen &) const = default;
+};
+
+// The layout of the words in an ellipse of 500 x 400 at the chart window's settings, with that measurer.
+QList<WordPlaceSeen> chartLayout(WordMeasurer &measurer, const QList<std::pair<QString, int>> &words)
+{
+    TnrWordCloudLayout layout(&measurer);
+    layout.SetRandom(std::make_unique<SeededWordRandom>(11));
+    layout.Font = dejaVu(10);
+    layout.CloudShape = csEllipse;
+    layout.ContinueFromLastWord = false;
+    layout.SetSize(500, 400);
+    for (const auto &[text, weight] : words)
+        (void)layout.AddWord(text, weight);   // the words' order is all that matters here
+    layout.SetCoverage(90);
+    (void)layout.Generate(true);   // whether every word fitted is compared below, word by word
+    QList<WordPlaceSeen> seen;
+    for (const auto &word : layout.Words())
+        seen.append({word->Text, word->FontSize, word->Bounds, word->Placed});
+    return seen;
+}
+
+} // namespace
+
+// Each size of a word is worked out from one measure of its text: the layout is the one that asking the font
+// engine at every size gives.
+TEST(WordCloudControl, SizesScaledFromOneMeasureLayOutAsSizesMeasuredOneByOne)
+{
+    QList<std::pair<QString, int>> words;
+    for (int i = 0; i < 700; ++i)
+        words.append({(i % 7 == 0 ? u"Caf\u00e9 %1"_s : u"code %1"_s).arg(i), std::max(3000 / (i + 1), 1)});
+    FontWordMeasurer scaled;
+    PerSizeFontMeasurer oneByOne;
+    const QList<WordPlaceSeen> fast = chartLayout(scaled, words);
+    const QList<WordPlaceSeen> slow = chartLayout(oneByOne, words);
+    ASSERT_EQ(fast.size(), 700);
+    EXPECT_GT(std::count_if(fast.cbegin(), fast.cend(), [](const WordPlaceSeen &w) { return w.placed; }), 50);
+    for (qsizetype i = 0; i < fast.size(); ++i)
+        ASSERT_EQ(fast.at(i), slow.at(i)) << fast.at(i).text.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "platform/sidedb/side_database.h"
 #include "platform/sidedb/side_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/early_unpack.h"
 #include "store/project/project_package.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
@@ -34,6 +35,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -502,4 +504,95 @@ TEST_F(ProjectLifecycleTest, ASideDatabaseCopyPastWhatItsMemberHoldsIsRefusedNam
     IniFile settings(FindMemberFile(WorkingFolder, u"TesseraProj.nvj"_s));
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"from the copy"_s);
+}
+
+// The package the program was started on, unpacked while the windows were built: the opening of that package
+// takes its members (the same as unpacking gives), and nothing else does; whatever happens, the early unpacking
+// is over and its folder gone.
+TEST_F(ProjectLifecycleTest, AnEarlyUnpackingIsTakenByTheOpeningOfItsOwnPackageOnly)
+{
+    const QString early = EarlyUnpackFolder();
+    const QString target = m_dir.filePath(u"target/"_s);
+    QDir().mkpath(target);
+    const QString copy = m_dir.filePath(u"Copy.tsp"_s);
+    ASSERT_TRUE(QFile::copy(m_package, copy));
+
+    // Its own package: the members, as unpacking gives them.
+    StartEarlyUnpack(m_package, early);
+    std::optional<PackageOpenResult> taken = TakeEarlyUnpack(m_package, target);
+    ASSERT_TRUE(taken.has_value());
+    ASSERT_TRUE(taken->ok);
+    EXPECT_FALSE(QFileInfo::exists(early));
+    const QString unpacked = m_dir.filePath(u"unpacked/"_s);
+    QDir().mkpath(unpacked);
+    ASSERT_TRUE(UnpackPackage(m_package, unpacked).ok);
+    const QStringList members = QDir(unpacked).entryList(QDir::Files);
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), members);
+    for (const QString &member : members)
+        EXPECT_EQ(hashOf(target + member), hashOf(unpacked + member)) << member.toStdString();
+    EXPECT_TRUE(ChangedMembers(target, taken->state).isEmpty());
+    EXPECT_FALSE(TakeEarlyUnpack(m_package, target).has_value()) << "taken once";
+
+    // Another package, or its own package changed since: left to the opening.
+    StartEarlyUnpack(m_package, early);
+    EXPECT_FALSE(TakeEarlyUnpack(copy, target).has_value());
+    EXPECT_FALSE(QFileInfo::exists(early));
+    StartEarlyUnpack(copy, early);
+    {
+        QFile changed(copy);
+        ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(changed.setFileTime(changed.fileTime(QFileDevice::FileModificationTime).addSecs(10),
+                                        QFileDevice::FileModificationTime));
+    }
+    EXPECT_FALSE(TakeEarlyUnpack(copy, target).has_value());
+    EXPECT_FALSE(QFileInfo::exists(early));
+
+    // A package that cannot be unpacked: the opening unpacks it itself and says why, as ever.
+    const QString truncated = m_dir.filePath(u"Truncated.tsp"_s);
+    {
+        QFile whole(m_package);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        writeBytes(truncated, whole.read(whole.size() / 2));
+    }
+    StartEarlyUnpack(truncated, early);
+    const ProjectOpenResult refused = OpenProjectFiles(truncated);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(early));
+
+    // Stopped while it waits: over either way; a stopped unpacking is a failure that says so and leaves nothing,
+    // one that had ended already gives the members.
+    StartEarlyUnpack(m_package, early);
+    const std::optional<PackageOpenResult> stopped = TakeEarlyUnpack(m_package, target, [](int) { return false; });
+    ASSERT_TRUE(stopped.has_value());
+    if (stopped->ok)
+        EXPECT_EQ(QDir(target).entryList(QDir::Files), members);
+    else {
+        EXPECT_FALSE(stopped->error.isEmpty());
+        EXPECT_TRUE(QDir(target).entryList(QDir::Files).isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(early));
+
+    // The opening of its own package opens the project from it.
+    StartEarlyUnpack(m_package, early);
+    const ProjectOpenResult opened = OpenProjectFiles(m_package);
+    ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+    EXPECT_EQ(DM->Table1.recordCount(), 1);
+    EXPECT_EQ(DM->Table1.value(u"NAME"_s).toString(), u"Anna"_s);
+    EXPECT_FALSE(QFileInfo::exists(early));
+}
+
+// An early unpacking never taken is removed at the end, and so is what a run that ended abruptly left.
+TEST_F(ProjectLifecycleTest, AnEarlyUnpackingNeverTakenIsRemoved)
+{
+    const QString early = EarlyUnpackFolder();
+    StartEarlyUnpack(m_package, early);
+    DiscardEarlyUnpack();
+    EXPECT_FALSE(QFileInfo::exists(early));
+    EXPECT_FALSE(TakeEarlyUnpack(m_package, WorkingFolder).has_value());
+
+    QDir().mkpath(early);
+    writeBytes(early + u"TesseraProj.DBF"_s, "left by a crash");
+    DiscardEarlyUnpack();
+    EXPECT_FALSE(QFileInfo::exists(early));
 }
