@@ -1,5 +1,6 @@
 #include "analysis/retrieval_hit_model.h"
 
+#include "store/project/variables.h"
 #include "store/text/text_routines.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,14 @@ int RetrievalHitModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_titles.size());
 }
 
+QString RetrievalHitModel::shownCell(const RetrievalHit &hit, int column) const
+{
+    const QString cell = hit.cells.value(column);
+    if (!m_booleanColumns.isEmpty() && m_booleanColumns.contains(m_titles.value(column)))
+        return ShownBooleanText(cell);
+    return cell;
+}
+
 QVariant RetrievalHitModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_hits.size() || index.column() >= m_titles.size())
@@ -154,9 +163,9 @@ QVariant RetrievalHitModel::data(const QModelIndex &index, int role) const
     const RetrievalHit &hit = m_hits.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return hit.cells.value(index.column());
+        return shownCell(hit, index.column());
     case PlainTextRole:
-        return StripBold(hit.cells.value(index.column()));
+        return StripBold(shownCell(hit, index.column()));
     case LocatorRole:
         return HitLocatorText(hit.locator);
     case NotFoundRole:

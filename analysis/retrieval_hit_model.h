@@ -53,6 +53,10 @@ public:
     // A column whose cells are drawn left-aligned (the units' text); the others are centred.
     void setLeftAlignedColumn(const QString &title) { m_leftAligned = {title}; }
     void setLeftAlignedColumns(const QStringList &titles) { m_leftAligned = titles; }
+    // The columns, by title, whose cells hold Boolean values as the case table gives them ("True", "False"):
+    // the list shows them in the interface language, as the main window's variables do (ShownBooleanText),
+    // also where it is copied or searched; saved and printed lists (gridTable) keep the stored words.
+    void setBooleanColumns(const QStringList &titles) { m_booleanColumns = titles; }
     // The column whose cells show the hits' pictures (Qt::DecorationRole), by position; -1 for none.
     void setPictureColumn(int column) { m_pictureColumn = column; }
     int pictureColumn() const { return m_pictureColumn; }
@@ -79,10 +83,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The cell's text as the list shows it.
+    QString shownCell(const RetrievalHit &hit, int column) const;
+
     RetrievalUnit m_unit = RetrievalUnit::Documents;
     QStringList m_titles;
     QList<RetrievalHit> m_hits;
     QStringList m_leftAligned;
+    QStringList m_booleanColumns;
     int m_pictureColumn = -1;
     std::function<QString(const QString &)> m_titleText;
 };

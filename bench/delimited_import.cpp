@@ -7,7 +7,8 @@
 // the yardstick is the table write alone. The last lines print both sides, their ratio (it should stay
 // within 2), how the import grows with the rows (linear: about 10 for each step) and the peak memory the
 // import adds to the process, for the import alone and with the package and the opening: it should not
-// grow with the file.
+// grow with the file. A size whose import made no opened project is a failure: a line "FAILED" says why,
+// and the benchmark ends with exit code 1.
 
 #include "import_bench.h"
 #include "peak_memory.h"
@@ -100,24 +101,42 @@ std::map<int, std::pair<long, long>> &peaks()
     return growth;
 }
 
+// Why the import of that many rows made no opened project; each size run has an entry ('' while it works).
+std::map<int, QString> &failures()
+{
+    static std::map<int, QString> reasons;
+    return reasons;
+}
+
 void BM_ImportToOpenProject(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString csv = makeCsv(rows);
     const QString package = folder().filePath(u"mixed_%1.tsp"_s.arg(rows));
+    failures()[rows] = u"the work folder could not be emptied"_s;
     timedFromEmptyWorkFolder(
         state, key("import", rows),
         [&] {
             const long base = CurrentKilobytes();
             ResetPeak();
-            const bool imported = ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false)).ok;
+            const DelimitedImportResult imported = ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false));
             const long importPeak = PeakKilobytes() - base;
-            const bool ok = imported && PackageNewProject({ImportWorkFolder(), package, csv, {}}).ok
-                            && OpenProjectFiles(package).ok;
+            QString failure = imported.ok ? QString() : u"the import: "_s + imported.error;
+            if (failure.isEmpty()) {
+                const NewProjectResult packed = PackageNewProject({ImportWorkFolder(), package, csv, {}});
+                if (!packed.ok)
+                    failure = u"the package: "_s + packed.error;
+            }
+            if (failure.isEmpty()) {
+                const ProjectOpenResult opened = OpenProjectFiles(package);
+                if (!opened.ok)
+                    failure = u"the opening: "_s + opened.error;
+            }
             auto &[importGrowth, wholeGrowth] = peaks()[rows];
             importGrowth = std::max(importGrowth, importPeak);
             wholeGrowth = std::max(wholeGrowth, PeakKilobytes() - base);
-            return ok;
+            failures()[rows] = failure;
+            return failure.isEmpty();
         },
         [] {
             DM->Table1.close();
@@ -217,9 +236,17 @@ int main(int argc, char **argv)
     const bool pandas = t.count(key("pandas", Sizes[0])) > 0;
     if (!pandas)
         std::printf("pandas is not available: the yardstick is the table write alone\n");
+    bool failed = false;
     for (const int rows : Sizes) {
-        if (!t.count(key("import", rows)))
+        if (!t.count(key("import", rows))) {
+            // A size that ran and made no opened project fails the benchmark, whatever the others did (a
+            // size the filter left out is not told).
+            if (failures().count(rows)) {
+                std::printf("FAILED: %d rows: no opened project: %s\n", rows, qPrintable(failures()[rows]));
+                failed = true;
+            }
             continue;
+        }
         const double ours = t[key("import", rows)];
         const double yardstick = t[key("pandas", rows)] + t[key("table write", rows)];
         std::printf("%d rows (%.0f MB): import to an opened project %.0f ms; pandas.read_csv %.0f ms + table write %.0f ms "
@@ -235,5 +262,5 @@ int main(int argc, char **argv)
             std::printf("%d rows take %.1f times %d rows (linear: about 10)\n", Sizes[i],
                         t[key("import", Sizes[i])] / t[key("import", Sizes[i - 1])], Sizes[i - 1]);
     }
-    return 0;
+    return failed ? 1 : 0;
 }

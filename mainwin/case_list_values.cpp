@@ -65,7 +65,7 @@ QString CaseValueText(const DbfTable &table, int field)
     case VarDataType::Boolean:
         if (table.isNull(field))
             return QString();
-        return table.value(field).toBool() ? TMainText::tr("True") : TMainText::tr("False");
+        return BooleanValueText(table.value(field).toBool());
     case VarDataType::Blob: {
         const bool filled = !table.isNull(field) && !table.blob(field).isEmpty();
         if (IsImageField(table, f.name))
@@ -100,7 +100,7 @@ QString GroupValueText(const DbfTable &table, int field)
     if (type == VarDataType::Boolean) {
         if (table.isNull(field))
             return QString();
-        return table.value(field).toBool() ? TMainText::tr("True") : TMainText::tr("False");
+        return BooleanValueText(table.value(field).toBool());
     }
     if (IsNumericVarType(type))
         return numberText(table, field, true);

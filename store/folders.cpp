@@ -245,6 +245,8 @@ QStringList WorkingMemberFiles()
             u"TesseraProj.SUP"_s,     u"TesseraProj.FPT"_s,     u"TesseraProj.IDX"_s,
             u"TesseraProj.NVJ.BAK"_s, u"TesseraProj.VLB.BAK"_s, u"TesseraProj.STR.BAK"_s,
             u"TesseraProj.SESSION"_s,
+            // The note of a change over every case under way (store/project/change_journal.h).
+            u"TesseraProj.CHANGE"_s,
             // The side database's journal belongs to the file beside it: left behind by a crash, it would be
             // played into the next project's side database unpacked there.
             u"TesseraProj.SUP-journal"_s, u"TesseraProj.SUP-wal"_s, u"TesseraProj.SUP-shm"_s};

@@ -1,13 +1,16 @@
 #include "store/processes.h"
 
 #include "store/message_boxes.h"
+#include "store/program_state.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -94,4 +97,21 @@ bool WebBrowserAvailable(const QString &scheme)
         return true;
     }
     return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool OpenInBrowser(const QUrl &address)
+{
+    return WebBrowserAvailable(address.scheme()) && QDesktopServices::openUrl(address);
+}
+
+bool OpenWebAddress(const QUrl &address, const std::function<bool(const QUrl &)> &opener)
+{
+    if (InternetForbidden) {
+        ShowInfo(QCoreApplication::translate("Processes", "Internet connection forbidden!"));
+        return false;
+    }
+    if (opener ? opener(address) : OpenInBrowser(address))
+        return true;
+    ShowInfo(QCoreApplication::translate("Processes", "No web browser could be started to open %1.").arg(address.toString()));
+    return false;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QUrl;
+
 // Starting outside programs and waiting for them.
 
 inline constexpr int kDefaultRunTimeoutMs = 10 * 60 * 1000;
@@ -24,3 +26,10 @@ int RunInFolder(const QString &program, const QStringList &arguments, const QStr
 // True when the desktop names a program for addresses of that scheme ("https"): $BROWSER, or the handler
 // xdg-mime gives. True also where xdg-mime is missing or does not answer: the desktop's own opener decides.
 bool WebBrowserAvailable(const QString &scheme);
+// Opens address in the desktop's web browser; false when none can be started (WebBrowserAvailable is asked
+// first: the desktop's opener tells a missing browser only on its error output).
+bool OpenInBrowser(const QUrl &address);
+// Opens a web address for the user through opener (OpenInBrowser when none is given) and says why when it
+// does not: "Internet connection forbidden!" under InternetForbidden, else "No web browser could be
+// started to open <address>." when opener fails. Returns whether the address was opened.
+bool OpenWebAddress(const QUrl &address, const std::function<bool(const QUrl &)> &opener = {});

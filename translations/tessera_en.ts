@@ -857,6 +857,13 @@ Do you want to replace them?</numerusform>
             <numerusform>%1: a value code or its label holds more than %n characters, more than a value label takes.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n answer, the first &quot;%2&quot; on line %3</numerusform>
+            <numerusform>%1: %n answers, the first &quot;%2&quot; on line %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>

@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>No se pudo extraer por completo el archivo comprimido.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La copia de seguridad %1 no pudo ocupar su lugar: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -592,6 +596,29 @@
             <numerusform>¿Está seguro de que desea eliminar %n variable?</numerusform>
             <numerusform>¿Está seguro de que desea eliminar %n variables?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>El cambio de nombre del código %1 a %2 se interrumpió: algunas codificaciones se llaman %2, las demás y el libro de códigos todavía %1. Cambie de nuevo el nombre de %1 a %2 para terminarlo; para deshacerlo, &quot;Recuperar códigos extraviados...&quot; añade %2 al libro de códigos; después fusione %2 en %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>La fusión del código %1 en %2 se interrumpió: algunas de sus codificaciones son ahora codificaciones de %2, las demás y el libro de códigos siguen como estaban. Fusiónelo de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>La fusión de los códigos %1 en %2 se interrumpió: algunas de sus codificaciones son ahora codificaciones de %2, las demás y el libro de códigos siguen como estaban. Fusiónelos de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>La eliminación del código %1 se interrumpió: algunas de sus codificaciones se eliminaron, las demás y el código siguen ahí. Elimínelo de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>La eliminación de los códigos %1 se interrumpió: algunas de sus codificaciones se eliminaron, las demás y los códigos siguen ahí. Elimínelos de nuevo para terminarla.</translation>
     </message>
 </context>
 <context>
@@ -3262,12 +3289,8 @@ Do you want to replace them?</source>
         <translation>¡No hay ningún código que recuperar!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>¡Conexión a Internet prohibida!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vista general del documento</translation>
     </message>
 </context>
 <context>
@@ -4249,6 +4272,14 @@ Do you want to replace it?</source>
         <source>Unable to run %1</source>
         <translation>No se puede ejecutar %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>¡Conexión a Internet prohibida!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4455,6 +4486,10 @@ Please try again!</source>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>¿Desea sobrescribir el proyecto %1?</translation>
     </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>¡El proyecto está siendo usado por otro usuario u otra aplicación!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCreation</name>
@@ -4509,6 +4544,10 @@ Please try again!</source>
     <message>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>No se puede escribir la configuración del nuevo proyecto: %1</translation>
+    </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>No se puede leer la nueva tabla de casos.</translation>
     </message>
 </context>
 <context>
@@ -4596,6 +4635,14 @@ Please try again!</source>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>La base de datos auxiliar %1 se estaba modificando cuando Tessera se cerró, y ese cambio no se pudo deshacer (%2): el proyecto recuperado puede mostrarlo a medio hacer. Al abrir el proyecto se comprueba la base de datos auxiliar y se ofrece repararla.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>El nuevo proyecto contendría más casos de %1 bytes cada uno de los que Tessera puede mantener en memoria al abrirlo (como máximo %2). No se ha creado ningún proyecto.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>El nuevo proyecto contendría %1 casos de %2 bytes cada uno, más de los que Tessera puede mantener en memoria al abrirlo (como máximo %3 casos de ese tamaño). No se ha creado ningún proyecto.</translation>
     </message>
 </context>
 <context>
@@ -4901,6 +4948,14 @@ Please try again!</source>
             <numerusform>Notas a las que no remite ninguna codificación importada: %n no importada</numerusform>
             <numerusform>Notas a las que no remite ninguna codificación importada: %n no importadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>no tiene texto sin formato, solo el texto enriquecido %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Nota %1: no se leyó su texto: %2</translation>
     </message>
 </context>
 <context>
@@ -9098,14 +9153,6 @@ Do you want to replace it?</source>
         <translation>(ausente)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Verdadero</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGEN]</translation>
     </message>
@@ -11922,6 +11969,17 @@ Do you want to replace it?</source>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 se importó como texto, con sus respuestas tal como están escritas: la respuesta «%2» no es una fecha.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n respuesta, la primera «%2» en la línea %3</numerusform>
+            <numerusform>%1: %n respuestas, la primera «%2» en la línea %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Las respuestas que no son números se dejaron vacías:</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12286,6 +12344,14 @@ Do you want to replace it?</source>
     <message>
         <source>Invalid number</source>
         <translation>Número no válido</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Modo borrador</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Modo página</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>L&apos;archive n&apos;a pas pu être entièrement extraite.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La sauvegarde %1 n&apos;a pas pu prendre sa place : %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -592,6 +596,29 @@
             <numerusform>Voulez-vous vraiment supprimer %n variable ?</numerusform>
             <numerusform>Voulez-vous vraiment supprimer %n variables ?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>Le renommage du code %1 en %2 a été interrompu : certains codages s&apos;appellent %2, les autres et le livre de codes encore %1. Renommez à nouveau %1 en %2 pour le terminer ; pour l&apos;annuler, &quot;Récupérer les codes égarés...&quot; ajoute %2 au livre de codes, puis fusionnez %2 dans %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>La fusion du code %1 dans %2 a été interrompue : certains de ses codages sont désormais des codages de %2, les autres et le livre de codes sont restés tels quels. Fusionnez-le à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>La fusion des codes %1 dans %2 a été interrompue : certains de leurs codages sont désormais des codages de %2, les autres et le livre de codes sont restés tels quels. Fusionnez-les à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>La suppression du code %1 a été interrompue : certains de ses codages sont supprimés, les autres et le code sont toujours là. Supprimez-le à nouveau pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>La suppression des codes %1 a été interrompue : certains de leurs codages sont supprimés, les autres et les codes sont toujours là. Supprimez-les à nouveau pour la terminer.</translation>
     </message>
 </context>
 <context>
@@ -3262,12 +3289,8 @@ Voulez-vous les remplacer ?</numerusform>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Connexion Internet interdite !</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vue d&apos;ensemble du document</translation>
     </message>
 </context>
 <context>
@@ -4249,6 +4272,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Unable to run %1</source>
         <translation>Impossible d&apos;exécuter %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Connexion Internet interdite !</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4455,6 +4486,10 @@ Veuillez réessayer !</translation>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Voulez-vous remplacer le projet %1 ?</translation>
     </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Le projet est actuellement utilisé par un autre utilisateur ou une autre application !</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCreation</name>
@@ -4509,6 +4544,10 @@ Veuillez réessayer !</translation>
     <message>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>Les paramètres du nouveau projet ne peuvent pas être écrits : %1</translation>
+    </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>La nouvelle table des cas ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -4596,6 +4635,14 @@ Veuillez réessayer !</translation>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>La base de données annexe %1 était en cours de modification à la fermeture de Tessera, et cette modification n&apos;a pas pu être annulée (%2) : le projet récupéré peut la montrer à moitié faite. L&apos;ouverture du projet vérifie la base de données annexe et propose de la réparer.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>Le nouveau projet contiendrait plus de cas de %1 octets chacun que Tessera ne peut en garder en mémoire à son ouverture (au plus %2). Aucun projet n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>Le nouveau projet contiendrait %1 cas de %2 octets chacun, plus que Tessera ne peut en garder en mémoire à son ouverture (au plus %3 cas de cette taille). Aucun projet n&apos;a été créé.</translation>
     </message>
 </context>
 <context>
@@ -4901,6 +4948,14 @@ Veuillez réessayer !</translation>
             <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importée</numerusform>
             <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>elle n&apos;a pas de texte brut, seulement le texte enrichi %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Note %1 : son texte n&apos;a pas été lu : %2</translation>
     </message>
 </context>
 <context>
@@ -9098,14 +9153,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>(manquant)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Vrai</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Faux</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGE]</translation>
     </message>
@@ -11922,6 +11969,17 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 a été importée comme texte, ses réponses telles qu&apos;écrites : la réponse « %2 » n&apos;est pas une date.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1 : %n réponse, la première « %2 » à la ligne %3</numerusform>
+            <numerusform>%1 : %n réponses, la première « %2 » à la ligne %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Les réponses qui ne sont pas des nombres ont été laissées vides :</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12286,6 +12344,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Mode brouillon</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Mode page</translation>
     </message>
 </context>
 <context>

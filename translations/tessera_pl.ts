@@ -198,6 +198,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>Nie udało się w całości rozpakować archiwum.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>Kopia zapasowa %1 nie mogła zająć swojego miejsca: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -600,6 +604,29 @@
             <numerusform>Czy na pewno chcesz usunąć %n zmienne?</numerusform>
             <numerusform>Czy na pewno chcesz usunąć %n zmiennych?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Renaming the code %1 to %2 was cut off: some codings are named %2, the others and the codebook still %1. Rename %1 to %2 again to finish; to undo it, &quot;Retrieve Misplaced Codes...&quot; adds %2 to the codebook, then merge %2 into %1.</source>
+        <translation>Zmiana nazwy kodu %1 na %2 została przerwana: niektóre kodowania nazywają się %2, pozostałe i księga kodów nadal %1. Aby ją dokończyć, zmień ponownie nazwę %1 na %2; aby ją cofnąć, polecenie &quot;Odzyskaj zagubione kody...&quot; doda %2 do księgi kodów, a potem scal %2 z %1.</translation>
+    </message>
+    <message>
+        <source>Merging the code %1 into %2 was cut off: some of its codings are codings of %2 now, the others and the codebook are as they were. Merge it again to finish.</source>
+        <translation>Scalanie kodu %1 z %2 zostało przerwane: część jego kodowań to teraz kodowania %2, pozostałe i księga kodów są bez zmian. Scal go ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Merging the codes %1 into %2 was cut off: some of their codings are codings of %2 now, the others and the codebook are as they were. Merge them again to finish.</source>
+        <translation>Scalanie kodów %1 z %2 zostało przerwane: część ich kodowań to teraz kodowania %2, pozostałe i księga kodów są bez zmian. Scal je ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Deleting the code %1 was cut off: some of its codings are deleted, the others and the code are still there. Delete it again to finish.</source>
+        <translation>Usuwanie kodu %1 zostało przerwane: część jego kodowań jest usunięta, pozostałe i sam kod nadal istnieją. Usuń go ponownie, aby je dokończyć.</translation>
+    </message>
+    <message>
+        <source>Deleting the codes %1 was cut off: some of their codings are deleted, the others and the codes are still there. Delete them again to finish.</source>
+        <translation>Usuwanie kodów %1 zostało przerwane: część ich kodowań jest usunięta, pozostałe i same kody nadal istnieją. Usuń je ponownie, aby je dokończyć.</translation>
     </message>
 </context>
 <context>
@@ -3303,12 +3330,8 @@ Czy chcesz je zastąpić?</numerusform>
         <translation>Brak kodów do wyszukania!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Połączenie z Internetem jest zabronione!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
+        <source>Document Overview</source>
+        <translation>Przegląd dokumentu</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4315,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Unable to run %1</source>
         <translation>Nie można uruchomić %1</translation>
     </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Połączenie z Internetem jest zabronione!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectController</name>
@@ -4503,6 +4534,10 @@ Spróbuj ponownie!</translation>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Czy zastąpić projekt %1?</translation>
     </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Projekt jest obecnie używany przez innego użytkownika lub inną aplikację!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCreation</name>
@@ -4557,6 +4592,10 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>Nie można zapisać ustawień nowego projektu: %1</translation>
+    </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>Nie można odczytać nowej tabeli przypadków.</translation>
     </message>
 </context>
 <context>
@@ -4644,6 +4683,14 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>Pomocnicza baza danych %1 była zmieniana, gdy Tessera została zamknięta, i tej zmiany nie udało się cofnąć (%2): odzyskany projekt może pokazywać ją w połowie wykonaną. Otwarcie projektu sprawdza pomocniczą bazę danych i proponuje jej naprawę.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>Nowy projekt zawierałby więcej przypadków po %1 bajtów, niż Tessera może przechować w pamięci przy jego otwieraniu (najwyżej %2). Nie utworzono projektu.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>Nowy projekt zawierałby %1 przypadków po %2 bajtów, więcej, niż Tessera może przechować w pamięci przy jego otwieraniu (najwyżej %3 przypadków tej wielkości). Nie utworzono projektu.</translation>
     </message>
 </context>
 <context>
@@ -4958,6 +5005,14 @@ Spróbuj ponownie!</translation>
             <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowane</numerusform>
             <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowanych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>nie ma zwykłego tekstu, jedynie tekst sformatowany %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Notatka %1: nie odczytano jej tekstu: %2</translation>
     </message>
 </context>
 <context>
@@ -9191,14 +9246,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>(brak)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Prawda</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Fałsz</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[OBRAZ]</translation>
     </message>
@@ -12028,6 +12075,18 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 zaimportowano jako tekst, z odpowiedziami w zapisanej postaci: odpowiedź „%2” nie jest datą.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n odpowiedź, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Odpowiedzi, które nie są liczbami, pozostawiono puste:</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12393,6 +12452,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nieprawidłowa liczba</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Tryb roboczy</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Tryb strony</translation>
     </message>
 </context>
 <context>

@@ -353,13 +353,14 @@ void TCommentListDlg::Edit1Click()
         m_model->removeRow(sourceRow);
         if (m_model->rowCount() == 0)
             m_model->setRowCount(1);
-        const QString selected = MemoType->currentText();
-        fillMemoTypes();
-        const int keep = MemoType->findText(selected);
-        MemoType->setCurrentIndex(std::max(keep, 0));
+        int next = shownRow;
+        if (!refillMemoTypes()) {
+            // The last comment of its type went: the whole list shows, at the row in the removed one's place.
+            next = m_filter->mapFromSource(m_model->index(std::min(sourceRow, m_model->rowCount() - 1), 0)).row();
+        }
         updateCaption();
         MultiLinesClick();
-        showCurrentRow(std::min(shownRow, m_filter->rowCount() - 1));
+        showCurrentRow(std::min(next, m_filter->rowCount() - 1));
         return;
     }
     const QString caseDescription = row.caseDescription;
@@ -370,11 +371,8 @@ void TCommentListDlg::Edit1Click()
     setRowCells(sourceRow, row);
     // The locator now names the coding by its new name.
     m_lastLocator = CommentLocator(row);
-    if (MemoType->findData(row.memoType) < 0) {
-        const QString selected = MemoType->currentText();
-        fillMemoTypes();
-        MemoType->setCurrentIndex(std::max(MemoType->findText(selected), 0));
-    }
+    // A new type joins the box; a type whose last comment took another type leaves it.
+    (void)refillMemoTypes();   // the edited row stays current either way
     MultiLinesClick();
 }
 
@@ -382,12 +380,31 @@ void TCommentListDlg::MemoTypeChange()
 {
     if (m_building)
         return;
+    applyMemoTypeFilter();
+    showCurrentRow(0);
+}
+
+void TCommentListDlg::applyMemoTypeFilter()
+{
     const bool all = MemoType->currentIndex() <= 0;
     HitGridFilter.clear();
     if (!all)
         HitGridFilter.append(MemoType->currentText());
     static_cast<MemoTypeFilter *>(m_filter)->setType(MemoType->currentText(), all);
-    showCurrentRow(0);
+}
+
+bool TCommentListDlg::refillMemoTypes()
+{
+    const QString selected = MemoType->currentIndex() > 0 ? MemoType->currentText() : QString();
+    fillMemoTypes();
+    const int kept = selected.isEmpty() ? 0 : std::max(MemoType->findText(selected), 0);
+    {
+        // The box changes without a word to MemoTypeChange, which would show the first row.
+        const QSignalBlocker block(MemoType);
+        MemoType->setCurrentIndex(kept);
+    }
+    applyMemoTypeFilter();
+    return selected.isEmpty() || kept > 0;
 }
 
 void TCommentListDlg::showCurrentRow(int row)

@@ -64,6 +64,12 @@ protected:
 private:
     void buildList();
     void fillMemoTypes();
+    // Fills the type box again from the rows after an edit: the type chosen stays while a row of it is
+    // left, else the box turns to "All comments"; the list then shows what the box says. Returns whether
+    // the type chosen stayed.
+    bool refillMemoTypes();
+    // Narrows the list to the type the box shows (all rows for "All comments").
+    void applyMemoTypeFilter();
     void updateCaption();
     void setRowCells(int sourceRow, const CommentRow &row);
     int currentSourceRow() const;

@@ -22,6 +22,7 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
+#include "store/project/variables.h"
 #include "store/random_id.h"
 
 #include <QAction>
@@ -495,6 +496,14 @@ void TSearchDlg::RunBtnClick()
 
 void TSearchDlg::showHits(const QStringList &columns, QList<RetrievalHit> hits)
 {
+    // Boolean variables read in the interface language, as in the main window's variables pane.
+    QStringList booleans;
+    for (const QString &column : columns) {
+        const int variable = IsVariableTitle(column) ? VarIndex(column) : -1;
+        if (variable >= 0 && VariableList.at(variable).DataType == VarDataType::Boolean)
+            booleans.append(column);
+    }
+    m_hits->setBooleanColumns(booleans);
     m_hits->reset(columns, std::move(hits));
     const bool found = showHitsPage();
     // Laid out once the hits page is shown, at the grid's own width.

@@ -268,7 +268,7 @@ DelimitedImportResult importDelimited(DelimitedReader &reader, const QString &wo
         options.adjustVariables(variables);
 
     progress.step(DelimitedTextText::tr("File creation"));
-    if (!import.create(variables, DelimitedTextText::tr("Unable to create data file: %1")))
+    if (!import.create(variables, DelimitedTextText::tr("Unable to create data file: %1"), rows))
         return result;
 
     // Second pass: one case per row, each value read by the rule that typed its column.

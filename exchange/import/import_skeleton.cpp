@@ -23,11 +23,11 @@ bool ImportSkeleton::create(const QList<NewVariable> &variables)
     return create(variables, QCoreApplication::translate("ImportSupport", "Unable to create data file: %1"));
 }
 
-bool ImportSkeleton::create(const QList<NewVariable> &variables, const QString &failure)
+bool ImportSkeleton::create(const QList<NewVariable> &variables, const QString &failure, qint64 expectedCases)
 {
     QString error;
-    if (!m_base.create(variables, &error)) {
-        m_outcome.error = failure.arg(error);
+    if (!m_base.create(variables, &error, expectedCases)) {
+        m_outcome.error = m_base.tooManyCases() ? error : failure.arg(error);
         return false;
     }
     m_created = true;

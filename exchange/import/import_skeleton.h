@@ -35,19 +35,21 @@ public:
     WorkBaseBuilder &base() { return m_base; }
 
     // Creates the case table. False with the outcome's error: failure with the reason in its %1 (by default
-    // "Unable to create data file: %1").
+    // "Unable to create data file: %1"). expectedCases, when the importer has counted its cases: more than
+    // the project could open is refused here, before any case is written (the error then says so alone).
     [[nodiscard]] bool create(const QList<NewVariable> &variables);
-    [[nodiscard]] bool create(const QList<NewVariable> &variables, const QString &failure);
+    [[nodiscard]] bool create(const QList<NewVariable> &variables, const QString &failure, qint64 expectedCases = -1);
 
     // Appends one case. False when the table cannot take it: nothing is left, and the outcome's error is
-    // what failure makes of the builder's reason ("Line 12 cannot be stored: " and the reason).
+    // what failure makes of the builder's reason ("Line 12 cannot be stored: " and the reason); a case past
+    // the most the project could open stops the import with that reason alone.
     template <typename Failure>
     [[nodiscard]] bool append(const QVariantList &values, Failure &&failure)
     {
         QString reason;
         if (m_base.appendCase(values, &reason))
             return true;
-        return fail(failure(reason));
+        return fail(m_base.tooManyCases() ? reason : failure(reason));
     }
 
     // The user pressed Stop: nothing is left and nothing is said. Returns false.

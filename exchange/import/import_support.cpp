@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -34,13 +35,14 @@ QStringList LabelCodes::valueLabels() const
 
 QStringList ImportReport::notes(const QString &heading) const
 {
-    if (m_lines.isEmpty())
+    if (m_count == 0)
         return {};
     QStringList notes{heading};
-    notes += m_lines.mid(0, MaxListed);
-    if (m_lines.size() > MaxListed)
-        notes.append(QCoreApplication::translate("ImportReport", "... and %n more.", nullptr,
-                                                 int(m_lines.size() - MaxListed)));
+    notes += m_lines;
+    if (m_count > m_lines.size()) {
+        const qint64 more = std::min<qint64>(m_count - m_lines.size(), std::numeric_limits<int>::max());
+        notes.append(QCoreApplication::translate("ImportReport", "... and %n more.", nullptr, int(more)));
+    }
     return notes;
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 class QTextDocument;
@@ -98,20 +100,28 @@ private:
 };
 
 // What an import could not place (a passage, a coding, a clip), said once when it ends: the heading and
-// the first lines, then how many more there were, so that a broken project gives a readable box.
+// the first lines, then how many more there were, so that a broken project gives a readable box. Only the
+// lines shown are kept, however many are added.
 class ImportReport
 {
 public:
     static constexpr int MaxListed = 25;
 
-    void add(const QString &line) { m_lines.append(line); }
-    int count() const { return int(m_lines.size()); }
+    void add(const QString &line)
+    {
+        if (m_lines.size() < MaxListed)
+            m_lines.append(line);
+        ++m_count;
+    }
+    int count() const { return int(std::min<qint64>(m_count, std::numeric_limits<int>::max())); }
+    // The first MaxListed lines added.
     const QStringList &lines() const { return m_lines; }
     // Nothing when nothing was added; else the heading, the first MaxListed lines and a closing count.
     QStringList notes(const QString &heading) const;
 
 private:
     QStringList m_lines;
+    qint64 m_count = 0;
 };
 
 // The file or folder that a relative path names below folder, the parts of the path separated by "\" or

@@ -134,7 +134,7 @@ public:
         : m_codeNames(codeNames), m_users(users.byGuid), m_anyone(DefaultCoders().first().name)
     {
         for (const RefiNote &note : project.notes) {
-            if (!note.guid.isEmpty() && !m_notes.contains(note.guid))
+            if (note.hasText && !note.guid.isEmpty() && !m_notes.contains(note.guid))
                 m_notes.insert(note.guid, note.text);
         }
     }
@@ -192,6 +192,37 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     }
 
     ImportReport report;
+    // Many sources may name one large member: once the package has unpacked all it may, the import ends.
+    const auto budgetSpent = [&] {
+        if (package.budgetSpent())
+            outcome.error = package.budgetMessage() + u' ' + RefiQdaText::tr("Nothing was imported.");
+        return package.budgetSpent();
+    };
+    // A note without a PlainTextContent holds its text in a file of the package, found as the sources'
+    // files are. A note whose text cannot be read is named in the notes, and its codings carry no comment.
+    QSet<QString> notesUnread;
+    for (RefiNote &note : project.notes) {
+        // An empty note loses nothing; one without a guid, which no coding can refer to, is counted below.
+        if (note.guid.isEmpty() || note.hasText || (note.plainTextPath.isEmpty() && note.richTextPath.isEmpty()))
+            continue;
+        const QString title = note.name.isEmpty() ? note.guid : note.name;
+        QString why;
+        if (note.plainTextPath.isEmpty()) {
+            why = RefiQdaText::tr("it has no plain text, only the rich text %1").arg(note.richTextPath);
+        } else {
+            QByteArray bytes;
+            if (package.readSource(note.plainTextPath, &bytes, &why)) {
+                note.text = DecodeTextBytes(bytes);
+                note.hasText = true;
+                continue;
+            }
+            if (budgetSpent())
+                return outcome;
+        }
+        report.add(RefiQdaText::tr("Note %1: its text was not read: %2").arg(title, why));
+        notesUnread << note.guid;
+    }
+
     ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
     QHash<QString, QString> codeNames;
     if (!project.codes.isEmpty())
@@ -236,12 +267,6 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     int pdfCodings = 0;
     QSet<QString> notesCarried;   // the notes of the codings placed
     QString error;
-    // Many sources may name one large member: once the package has unpacked all it may, the import ends.
-    const auto budgetSpent = [&] {
-        if (package.budgetSpent())
-            outcome.error = package.budgetMessage() + u' ' + RefiQdaText::tr("Nothing was imported.");
-        return package.budgetSpent();
-    };
     for (qsizetype n = 0; n < project.sources.size(); ++n) {
         const RefiSource &source = project.sources.at(n);
         ShowProgress(RefiQdaText::tr("Importing sources"), true, 100.0 * double(n) / double(project.sources.size()));
@@ -466,9 +491,10 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     if (pdfCodings > 0)
         report.add(RefiQdaText::tr("Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)",
                                    nullptr, pdfCodings));
-    // A note comes in as the comment of the codings that refer to it: the others are lost.
-    const auto lostNotes = std::count_if(project.notes.cbegin(), project.notes.cend(), [&notesCarried](const RefiNote &note) {
-        return note.guid.isEmpty() || !notesCarried.contains(note.guid);
+    // A note comes in as the comment of the codings that refer to it: the others are lost (a note whose text
+    // was not read is named above).
+    const auto lostNotes = std::count_if(project.notes.cbegin(), project.notes.cend(), [&](const RefiNote &note) {
+        return note.guid.isEmpty() || (!notesCarried.contains(note.guid) && !notesUnread.contains(note.guid));
     });
     if (lostNotes > 0)
         report.add(RefiQdaText::tr("Notes that no imported coding refers to: %n not imported", nullptr, int(lostNotes)));

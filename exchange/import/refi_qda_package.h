@@ -12,7 +12,7 @@ class ZipReader;
 
 // A REFI-QDA project package (".qdpx"): a ZIP holding the project document "project.qde" and the source
 // files it names below "Sources". The package is read member by member through the size-capped member
-// reader, never unpacked: only the project document and the members its sources name are read, each at
+// reader, never unpacked: only the project document and the members its sources and notes name are read, each at
 // most MaxRefiMemberSize bytes and all together at most the read budget: ExpansionBudget of the package's
 // size, never more than MaxRefiPackageBytes (many sources may name one large member). A source path is read only
 // when it leads into the package: "internal://" paths below its "Sources" folder, "relative://" paths

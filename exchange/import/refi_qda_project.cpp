@@ -169,12 +169,18 @@ void readNotes(QXmlStreamReader &reader, QList<RefiNote> &notes)
             continue;
         }
         RefiNote note;
-        note.guid = RefiAttribute(reader.attributes(), u"guid").trimmed();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        note.guid = RefiAttribute(attributes, u"guid").trimmed();
+        note.name = RefiAttribute(attributes, u"name");
+        note.plainTextPath = RefiAttribute(attributes, u"plainTextPath").trimmed();
+        note.richTextPath = RefiAttribute(attributes, u"richTextPath").trimmed();
         while (reader.readNextStartElement()) {
-            if (RefiNamed(reader.name(), u"PlainTextContent"))
+            if (RefiNamed(reader.name(), u"PlainTextContent") && !note.hasText) {
                 note.text = reader.readElementText(QXmlStreamReader::SkipChildElements);
-            else
+                note.hasText = true;
+            } else {
                 reader.skipCurrentElement();
+            }
         }
         notes.append(note);
     }

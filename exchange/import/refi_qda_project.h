@@ -55,7 +55,11 @@ struct RefiUser
 struct RefiNote
 {
     QString guid;
-    QString text;   // its PlainTextContent
+    QString name;
+    QString text;             // its PlainTextContent
+    bool hasText = false;     // it has a PlainTextContent
+    QString plainTextPath;    // where its text is when it has no PlainTextContent ("internal://...")
+    QString richTextPath;
 };
 
 struct RefiProject

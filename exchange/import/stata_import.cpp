@@ -263,7 +263,7 @@ ImportOutcome ImportStataFile(const QString &file, const QString &workFolder)
         result.notes << StataImportText::tr("The value labels of %1 are not in the file.").arg(unlabelled.join(u", "_s));
 
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, StataImportText::tr("Unable to create data file: %1")))
+    if (!import.create(variables, StataImportText::tr("Unable to create data file: %1"), stata.ObsCount))
         return result;
 
     // One case per observation.

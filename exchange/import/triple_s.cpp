@@ -617,11 +617,18 @@ QString TripleSText(const TripleSVariable &variable, QStringView line)
     return Trim(line.mid(variable.start - 1, variable.size).toString());
 }
 
-QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line)
+QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line, QList<TripleSStrayAnswer> *strays)
 {
     QVariantList values;
     values.reserve(fields.size());
-    for (const TripleSField &field : fields) {
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const TripleSField &field = fields.at(index);
+        // An answer the field cannot take as a number: empty, and told.
+        const auto stray = [&](const QString &answer) {
+            if (strays)
+                strays->append({int(index), answer});
+            return QVariant();
+        };
         const QStringView columns = field.start >= 1 ? line.mid(field.start - 1, field.length) : QStringView();
         switch (field.kind.unicode()) {
         case u'C': {
@@ -664,9 +671,13 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
             break;
         }
         case u'Q': {
+            const QString answer = Trim(columns.toString());
             bool ok = false;
-            const double value = Trim(columns.toString()).toDouble(&ok);
-            values << (ok && std::isfinite(value) ? QVariant(value) : QVariant());
+            const double value = answer.toDouble(&ok);
+            if (answer.isEmpty())
+                values << QVariant();
+            else
+                values << (ok && std::isfinite(value) ? QVariant(value) : stray(answer));
             break;
         }
         case u'S':
@@ -677,17 +688,25 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
                 break;
             }
             if (!field.codes.isEmpty()) {
-                const qsizetype code = field.codes.indexOf(Trim(columns.toString()));
-                values << (code < 0 ? QVariant() : QVariant(int(code + 1)));
+                const QString answer = Trim(columns.toString());
+                const qsizetype code = field.codes.indexOf(answer);
+                if (code >= 0)
+                    values << QVariant(int(code + 1));
+                else
+                    values << (answer.isEmpty() || zeroAnswer(answer) ? QVariant() : stray(answer));
                 break;
             }
             [[fallthrough]];
         case u'X': {
+            const QString answer = Trim(columns.toString());
             bool ok = false;
-            const int value = Trim(columns.toString()).toInt(&ok);
+            const int value = answer.toInt(&ok);
             // A spread subfield of zeros holds no answer; so does a single variable's 0, unless 0 is one of
             // its codes.
-            values << (ok && (value != 0 || (field.kind == u'S' && field.zeroIsCode)) ? QVariant(value) : QVariant());
+            if (!ok)
+                values << (answer.isEmpty() ? QVariant() : stray(answer));
+            else
+                values << (value != 0 || (field.kind == u'S' && field.zeroIsCode) ? QVariant(value) : QVariant());
             break;
         }
         default:

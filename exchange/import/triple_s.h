@@ -31,7 +31,9 @@
 //                leaves the value empty, unless 0 is one of the variable's codes.
 //   D date       one date variable read from YYYYMMDD; a text variable when an answer is no such date
 //   T time       one text variable holding HH:MM:SS (from HHMMSS or HHMM), other answers as written
-// A logical, single or quantity left blank holds no answer: its value stays empty.
+// A logical, single or quantity left blank holds no answer: its value stays empty. An answer of a
+// number-coded single, a spread or a quantity that is no number leaves the value empty too (the variable
+// keeps its kind and labels); the import's notes name the variable and the answer.
 // Variables of any other kind are read and checked but give no variable; the import names them.
 // A label, a value code or a value label longer than MaxTripleSLabel characters is refused as a fault of the
 // definition (as a header cell of a delimited file is). A definition whose document type declares an
@@ -134,8 +136,18 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
                                   QString *error);
 // The text a character variable holds in a data line: size characters from start, blanks trimmed.
 QString TripleSText(const TripleSVariable &variable, QStringView line);
-// The values of one case, one per field: null where the line holds nothing the field can take.
-QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line);
+// An answer that a number-coded field could not take: the field's index and the answer as written.
+struct TripleSStrayAnswer
+{
+    int field = 0;
+    QString answer;
+};
+
+// The values of one case, one per field: null where the line holds nothing the field can take. strays,
+// when given, receives the answers of single, spread and quantity fields that are no number (their values
+// are null).
+QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line,
+                               QList<TripleSStrayAnswer> *strays = nullptr);
 
 // Gives every field a valid variable name unique in VariableList (the caller's scope): the survey name
 // made a variable name, for a group of fields cut so that its longest suffix still fits into 10

@@ -1,6 +1,7 @@
 #include "exchange/import/triple_s.h"
 
 #include "exchange/import/import_skeleton.h"
+#include "exchange/import/import_support.h"
 #include "exchange/import/text_lines.h"
 #include "platform/table/dbf_table.h"
 #include "store/progress.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +82,38 @@ bool showProgress(double share, int pass, int passes)
     ShowProgress(TripleSMessages::tr("Importing the survey data"), true, 100.0 * (pass - 1 + share) / passes);
     return !CancelRequested;
 }
+
+// The answers that no number-coded variable could take, by survey variable: how many, and the first with
+// its line. However many a file holds, this keeps one entry per variable.
+class StrayAnswers
+{
+public:
+    struct Variable
+    {
+        qint64 count = 0;
+        QString first;
+        qint64 line = 0;
+    };
+
+    explicit StrayAnswers(qsizetype variables) : m_variables(variables) {}
+
+    void add(int variable, const QString &answer, qint64 line)
+    {
+        if (variable < 0 || variable >= m_variables.size())
+            return;
+        Variable &entry = m_variables[variable];
+        if (entry.count++ == 0) {
+            // A wide position may hold a long text: the note shows its start.
+            entry.first = answer.size() > MaxShownAnswer ? answer.left(MaxShownAnswer) + u"..."_s : answer;
+            entry.line = line;
+        }
+    }
+    const Variable &of(qsizetype variable) const { return m_variables.at(variable); }
+
+private:
+    static constexpr qsizetype MaxShownAnswer = 60;
+    QList<Variable> m_variables;
+};
 
 } // namespace
 
@@ -232,11 +266,17 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
         return result;
 
     // Second pass: one case per data line.
+    StrayAnswers strays(variables.size());
     if (data.isOpen()) {
+        QList<TripleSStrayAnswer> lineStrays;
         const LineWalkEnd end = WalkLines(
             reader, dataSize,
             [&](const QString &line) {
-                return import.append(TripleSCaseValues(fields, line), [&](const QString &why) {
+                lineStrays.clear();
+                const QVariantList values = TripleSCaseValues(fields, line, &lineStrays);
+                for (const TripleSStrayAnswer &stray : std::as_const(lineStrays))
+                    strays.add(fields.at(stray.field).survey, stray.answer, reader.lineNumber());
+                return import.append(values, [&](const QString &why) {
                     return TripleSMessages::tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
                 });
             },
@@ -271,6 +311,17 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
             result.notes << TripleSMessages::tr("%1 was imported as text, its answers as written: the answer \"%2\" is no date.")
                                 .arg(variable.name, measures.at(v).stray);
     }
+    ImportReport stray;
+    for (qsizetype v = 0; v < variables.size(); ++v) {
+        const StrayAnswers::Variable &answers = strays.of(v);
+        if (answers.count == 0)
+            continue;
+        const int count = int(std::min<qint64>(answers.count, INT_MAX));
+        stray.add(TripleSMessages::tr("%1: %n answer(s), the first \"%2\" on line %3", nullptr, count)
+                      .arg(variables.at(v).name, answers.first)
+                      .arg(answers.line));
+    }
+    result.notes << stray.notes(TripleSMessages::tr("Answers that are no number were left empty:"));
     result.notes << definition.notes;
     return result;
 }

@@ -128,6 +128,12 @@ public:
 
     QString hintFor(const QAbstractItemView *view, const QModelIndex &index) const
     {
+        return CodebookItemHint(index.data(Qt::DisplayRole).toString(), index.data(Qt::ToolTipRole).toString(),
+                                nameCut(view, index));
+    }
+
+    bool nameCut(const QAbstractItemView *view, const QModelIndex &index) const
+    {
         QStyleOptionViewItem item;
         item.initFrom(view);
         initStyleOption(&item, index);
@@ -138,8 +144,7 @@ public:
                                                     : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
         const bool pictured = !index.data(Qt::DecorationRole).isNull();
         const int room = view->visualRect(index).width() - 2 * margin - (pictured ? icon + 2 * margin : 0);
-        const bool cut = item.fontMetrics.horizontalAdvance(item.text) > room;
-        return CodebookItemHint(item.text, index.data(Qt::ToolTipRole).toString(), cut);
+        return item.fontMetrics.horizontalAdvance(item.text) > room;
     }
 };
 
@@ -196,6 +201,15 @@ QString CodebookHintShown(const QAbstractItemView *view, const QModelIndex &inde
     if (const auto *delegate = dynamic_cast<const CodebookNameDelegate *>(view->itemDelegateForIndex(index)))
         return delegate->hintFor(view, index);
     return index.data(Qt::ToolTipRole).toString();
+}
+
+bool CodebookNameCut(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!view || !index.isValid())
+        return false;
+    if (const auto *delegate = dynamic_cast<const CodebookNameDelegate *>(view->itemDelegateForIndex(index)))
+        return delegate->nameCut(view, index);
+    return false;
 }
 
 QString CodebookItemHint(const QString &name, const QString &description, bool nameCut)

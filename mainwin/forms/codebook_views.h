@@ -33,6 +33,8 @@ void ElideCodebookNames(QTreeWidget *tree);
 QString CodebookItemHint(const QString &name, const QString &description, bool nameCut);
 // The hint the view shows for the item at index, as it is laid out now.
 QString CodebookHintShown(const QAbstractItemView *view, const QModelIndex &index);
+// Whether a view of ElideCodebookNames cuts the name of the item at index, as it is laid out now.
+bool CodebookNameCut(const QAbstractItemView *view, const QModelIndex &index);
 // Fills a code box's tree and keeps its text.
 void FillCodebookCombo(TTreeCombo *combo, const CodebookModel &model);
 

@@ -3,8 +3,8 @@
 #include "mainwin/forms/help_window.h"
 
 #include "store/forms/form_state.h"
+#include "store/processes.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setObjectName(u"HelpWindow"_s);
     setWindowTitle(tr("Tessera Help"));
     resize(760, 640);
-    m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_openUrl = &OpenInBrowser;
 
     m_back = new QPushButton(tr("Back"), this);
     m_back->setObjectName(u"HelpBack"_s);
@@ -100,7 +100,7 @@ void HelpWindow::followLink(const QUrl &link)
     if (target.scheme() == u"qrc"_s || target.scheme().isEmpty())
         m_browser->setSource(target);
     else
-        m_openUrl(target);
+        (void)OpenWebAddress(target, m_openUrl);   // it tells the user why the page did not open
 }
 
 void HelpWindow::hideEvent(QHideEvent *event)

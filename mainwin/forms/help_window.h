@@ -11,8 +11,9 @@ class QTextBrowser;
 
 // The program's manual (Help > Contents): its pages, kept as resources under ":/help/<language>/", in a
 // window of its own beside the main window, with Back, Forward and Home. Links between the pages stay in
-// the window; a link to an outside address opens in the desktop's browser. The window keeps its size in
-// the program settings.
+// the window; a link to an outside address opens in the desktop's browser, as the Help menu's web pages do
+// (OpenWebAddress: a box says when the program may not go online or no browser can be started). The window
+// keeps its size in the program settings.
 class HelpWindow : public QWidget
 {
     Q_OBJECT

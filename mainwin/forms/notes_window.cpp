@@ -51,7 +51,6 @@ namespace {
 
 constexpr int kDesignWidth = 761;
 constexpr int kDesignHeight = 401;
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 QString noteFileFilter()
 {
@@ -277,6 +276,8 @@ void TKeepNote::FormShow()
         if (!read.ok || !read.complete)
             ShowInfo(tr("Part of the notes could not be read:") + u"\r\n"_s + read.message);
     }
+    // Without a note to load the editor keeps its document, whose page was just reset: the layout follows.
+    Memo1->RefreshPageLayout();
     Memo1->document()->setModified(false);
     Memo1->document()->clearUndoRedoStacks();
     m_takeOver = note.takeOver;
@@ -341,8 +342,7 @@ void TKeepNote::ClearText()
     SetDocumentPageSetup(Memo1->document(), setup);
     // An emptied note is a change of the note, stored when the window hides.
     Memo1->document()->setModified(true);
-    if (Page3->isChecked())
-        applyLayoutMode(true);
+    Memo1->RefreshPageLayout();
 }
 
 void TKeepNote::WPToolButton2Click()
@@ -380,32 +380,16 @@ void TKeepNote::MemoPopup2Popup()
     updateEditItems(Cut2, Copy2, Paste2);
 }
 
-void TKeepNote::applyLayoutMode(bool pageMode)
-{
-    if (!pageMode) {
-        Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-        return;
-    }
-    // Page mode: the text runs at the width the printed page gives it.
-    const PageSetup setup = DocumentPageSetup(Memo1->document());
-    const double pageWidthMm = setup.paperWidth > 0 ? setup.paperWidth / kTwipsPerMillimetre
-                                                    : QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width();
-    const double textWidthMm = pageWidthMm - (setup.marginLeft + setup.marginRight) / kTwipsPerMillimetre;
-    const double pixelsPerMm = Memo1->logicalDpiX() / 25.4;
-    Memo1->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    Memo1->setLineWrapColumnOrWidth(std::max(50, int(textWidthMm * pixelsPerMm)));
-}
-
 void TKeepNote::Draft1Click()
 {
     Draft1->setChecked(true);
-    applyLayoutMode(false);
+    Memo1->SetPageLayout(false);
 }
 
 void TKeepNote::Page3Click()
 {
     Page3->setChecked(true);
-    applyLayoutMode(true);
+    Memo1->SetPageLayout(true);
 }
 
 void TKeepNote::Close1Click()
@@ -507,7 +491,7 @@ void TKeepNote::PageSetup1Click()
         return;
     // The note is stored when the window hides: a page change is a change of the note.
     Memo1->document()->setModified(true);
-    applyLayoutMode(Page3->isChecked());
+    Memo1->RefreshPageLayout();
 }
 
 void TKeepNote::Font1Click()

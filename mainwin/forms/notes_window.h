@@ -108,7 +108,6 @@ protected:
 private:
     void createMenus();
     void updateEditItems(QAction *cut, QAction *copy, QAction *paste);
-    void applyLayoutMode(bool pageMode);
     bool writeToFile(const QString &file);
     // Applies a format dialog's change to the selection as one undo step.
     void applyFormat(const std::optional<FormatChange> &change);

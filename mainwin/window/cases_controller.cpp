@@ -126,8 +126,7 @@ void CasesController::makeCaseViews()
         button->setIcon(m_window.style()->standardIcon(pixmap));
         button->setToolTip(hint);
         button->setAutoRaise(true);
-        // Shown by the window's layout with the coding bar.
-        button->hide();
+        // The window's layout puts them at the coding bar's right end; they show with the bar.
         return button;
     };
     m_firstCaseBtn = stepButton(u"FirstCaseBtn"_s, QStyle::SP_MediaSkipBackward, tr("Move to first case"));

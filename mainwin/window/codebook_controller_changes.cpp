@@ -24,6 +24,7 @@
 #include "store/coding/image_store.h"
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/change_journal.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
@@ -236,6 +237,8 @@ void CodebookController::EditCodeClick()
 void CodebookController::renameCodings(int index, const QString &oldName)
 {
     const QString newName = Codebook->item(index).text;
+    // Noted until the codebook is written: a crash in between is named at the recovery.
+    const ChangeJournalScope journal({CodeChangeKind::Rename, {oldName}, newName});
     // As with Delete and Merge, the codebook takes the new name only when every coding took it.
     if (!FastChangeCodes(oldName, newName)) {
         CodebookItem item = Codebook->item(index);
@@ -265,6 +268,8 @@ void CodebookController::DeleteCodeClick()
     const int beneath = last - index;
     const bool codings = item.isCode() || beneath > 0;
     const QString codes = item.isCode() ? item.text : CodeListArgument(NamesBeneath(*Codebook, index));
+    // Noted from the walk until the codebook is written: a crash in between is named at the recovery.
+    std::optional<ChangeJournalScope> journal;
     if (codings) {
         // The question says how many codings go with the item.
         const int count = CountCodings(codes);
@@ -284,6 +289,8 @@ void CodebookController::DeleteCodeClick()
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
         m_window.Project().SavePosition();
+        journal.emplace(UnfinishedChange{CodeChangeKind::Delete,
+                                         item.isCode() ? QStringList{item.text} : NamesBeneath(*Codebook, index), QString()});
         // The codebook keeps the code while codings of it may still stand somewhere.
         if (!FastChangeCodes(codes, QString())) {
             m_window.Project().RestorePosition();
@@ -326,6 +333,8 @@ void CodebookController::MergeCodeClick()
         return;
     const QString source = Codebook->item(index).text;
     m_window.Project().SavePosition();
+    // Noted until the codebook is written: a crash in between is named at the recovery.
+    const ChangeJournalScope journal({CodeChangeKind::Merge, {source}, Codebook->item(target).text});
     const bool walked = FastChangeCodes(source, Codebook->item(target).text);
     if (walked) {
         const int merged = MergeCodeInto(*Codebook, index, target);
@@ -368,6 +377,8 @@ void CodebookController::mergeCategory(int category)
     }
 
     m_window.Project().SavePosition();
+    // Noted until the codebook is written: a crash in between is named at the recovery.
+    const ChangeJournalScope journal({CodeChangeKind::Merge, NamesBeneath(*Codebook, category), name});
     if (!FastChangeCodes(CodeListArgument(NamesBeneath(*Codebook, category)), name)) {
         m_window.Project().RestorePosition();
         return;

@@ -990,7 +990,10 @@ void CodingController::CodeListMouseMove(const QPoint &viewportPoint)
         return;
     }
     const int index = modelIndexOf(item);
-    const QString hint = index >= 0 && index < codebook()->count() ? codebook()->hint(index) : QString();
+    const QString description = index >= 0 && index < codebook()->count() ? codebook()->hint(index) : QString();
+    // A name the pane cuts is given whole, before the description.
+    const QString hint = CodebookItemHint(item->text(0), description,
+                                          CodebookNameCut(codeTree(), codeTree()->indexFromItem(item)));
     if (hint.isEmpty()) {
         if (m_hintOwner == HintOwner::Tree) {
             HTMLHint1->hideHint();

@@ -34,7 +34,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -89,7 +88,7 @@ LaunchersController::LaunchersController(TMain &window)
 
 void LaunchersController::createLaunchCommands()
 {
-    OpenUrl = &LaunchersController::OpenInBrowser;
+    OpenUrl = &OpenInBrowser;
     const auto item = [this](const QString &name) { return m_window.findChild<QAction *>(name); };
     QMenu *recordMenu = m_window.Menu(TopMenu::Cases);
     QMenu *recordPopupMenu = m_window.findChild<QMenu *>(u"RecordPopupMenu"_s);
@@ -137,9 +136,13 @@ void LaunchersController::createLaunchCommands()
     });
     Listcomments1 = m_window.addMenuAction(retrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
     m_window.BindCommand(Listcomments1, [this] { Listcomments1Click(); });
+    // "Coding Overview" and its twin "Document Overview" show and hide the same overview.
     Overview1 = m_window.addMenuAction(documentMenu, u"Overview1"_s, tr("Coding Overview"));
-    Overview1->setCheckable(true);
-    m_window.BindCommand(Overview1, [this] { Overview1Click(); });
+    DocumentOverview1 = m_window.addMenuAction(documentMenu, u"DocumentOverview1"_s, tr("Document Overview"));
+    for (QAction *overview : {Overview1, DocumentOverview1}) {
+        overview->setCheckable(true);
+        m_window.BindCommand(overview, [this, overview] { Overview1Click(overview); });
+    }
     List1 = new QAction(tr("Coding Frequency..."), &m_window);
     List1->setObjectName(u"List1"_s);
     analyzeMenu->insertAction(item(u"ContentAnalysisSeparator"_s), List1);
@@ -283,9 +286,17 @@ void LaunchersController::Listcomments1Click()
     dialog->exec();
 }
 
-void LaunchersController::Overview1Click()
+void LaunchersController::Overview1Click(const QAction *item)
 {
-    m_window.SetDocumentPortraitShown(Overview1->isChecked());
+    m_window.SetDocumentPortraitShown(item->isChecked());
+}
+
+void LaunchersController::CheckOverviewItems(bool checked)
+{
+    for (QAction *overview : {Overview1, DocumentOverview1}) {
+        if (overview)
+            overview->setChecked(checked);
+    }
 }
 
 void LaunchersController::List1Click()
@@ -362,19 +373,7 @@ void LaunchersController::FastRetrieve(const QString &codes, const QStringList &
 
 void LaunchersController::OpenWebPage(WebPage page)
 {
-    if (InternetForbidden) {
-        ShowInfo(tr("Internet connection forbidden!"));
-        return;
-    }
-    const QUrl address(WebPageAddress(page, WebLinkSuffix()));
-    if (OpenUrl && !OpenUrl(address))
-        ShowInfo(tr("No web browser could be started to open %1.").arg(address.toString()));
-}
-
-bool LaunchersController::OpenInBrowser(const QUrl &address)
-{
-    // The desktop's opener reports a missing browser only on its error output: it is asked first.
-    return WebBrowserAvailable(address.scheme()) && QDesktopServices::openUrl(address);
+    (void)OpenWebAddress(QUrl(WebPageAddress(page, WebLinkSuffix())), OpenUrl);   // it says why it did not
 }
 
 void LaunchersController::Help2Click()

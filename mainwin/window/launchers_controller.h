@@ -35,8 +35,6 @@ public:
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens; a
     // message says when no browser can be started.
     void OpenWebPage(WebPage page);
-    // Opens the address in the desktop's web browser; false when none can be started.
-    static bool OpenInBrowser(const QUrl &address);
     // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // "Chart..." of the shown document, as the command runs it.
@@ -48,8 +46,8 @@ public:
 
     QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
     QAction *RetrieveSegmentsItem() const { return Retrieve1; }
-    // "Coding Overview", checked while the document portrait shows.
-    QAction *OverviewItem() const { return Overview1; }
+    // "Coding Overview" and "Document Overview" are checked while the document portrait shows.
+    void CheckOverviewItems(bool checked);
 
 private:
     TMain &m_window;
@@ -63,6 +61,7 @@ private:
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
     QAction *Overview1 = nullptr;
+    QAction *DocumentOverview1 = nullptr;   // the twin of Overview1
     QAction *List1 = nullptr;
     QAction *ChartDoc1 = nullptr;
     QAction *Help2 = nullptr;
@@ -92,8 +91,9 @@ private:
     void Textretrieval1Click();
     void CodeRetrievalClick();
     void Listcomments1Click();
-    // "Coding Overview": shows or hides the document portrait beside the document.
-    void Overview1Click();
+    // "Coding Overview" or "Document Overview" (item): shows or hides the document portrait beside the
+    // document as the item's check says; both items follow.
+    void Overview1Click(const QAction *item);
     void List1Click();
     // "Chart...": the chart of the shown document's codes.
     void ChartDoc1Click();

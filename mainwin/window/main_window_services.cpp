@@ -331,8 +331,7 @@ bool TMain::DocumentPortraitShown() const
 
 void TMain::SetDocumentPortraitShown(bool shown)
 {
-    if (QAction *overview = Launchers().OverviewItem())
-        overview->setChecked(shown);
+    Launchers().CheckOverviewItems(shown);
     if (!DocPortraitPanel || DocumentPortraitShown() == shown)
         return;
     DocPortraitPanel->setVisible(shown);

@@ -23,7 +23,9 @@
 #include "store/program_state.h"
 #include "store/progress.h"
 #include "store/project/project_lifecycle.h"
+#include "store/project/package_lock.h"
 #include "store/project/project_package.h"
+#include "store/project/work_files.h"
 #include "store/forms/project_properties.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
@@ -334,6 +336,8 @@ void ProjectController::clearProjectViews()
     SavePath.clear();
     PackagedMembers.clear();
     PackagedFile.clear();
+    // Another copy of the program may open the package now.
+    OpenPackageLock().release();
     if (DM)
         DM->CaseFilter = CaseFilterState();
     m_window.setWindowTitle(tr("Tessera Lite "));
@@ -575,6 +579,9 @@ void ProjectController::putOnTopOfRecentFiles(const QString &path)
 
 bool ProjectController::RecoverUnsavedProject()
 {
+    // What a save, a packing or a backup cut off by a crash left beside the user's files goes first: only
+    // the files the program noted before it made them.
+    (void)RemoveLeftoverWorkFiles(WorkingFolder);   // nothing to tell: they were never the user's
     const RecoveryResult recovery = RecoverWorkingProject(WorkingFolder, [](int percent) {
         ShowProgress(tr("Recovering the last project"), false, percent);
         return true;

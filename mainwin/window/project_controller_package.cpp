@@ -12,6 +12,7 @@
 #include "store/program_state.h"
 #include "store/progress.h"
 #include "store/project/project_lifecycle.h"
+#include "store/project/package_lock.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
@@ -133,6 +134,8 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     // A package other than the one the members came from receives every member.
     request.storeAll = StoreAll || !samePath(PackagedFile, target);
     request.packaged = PackagedMembers;
+    // The lock on the open project's package goes to the package the save puts in its place.
+    request.lock = &OpenPackageLock();
     {
         IniFile settings(SettingsFile);
         request.noCompression = settings.load() && settings.readString(u"OPTIONS"_s, u"No Compression"_s) == u"1"_s;

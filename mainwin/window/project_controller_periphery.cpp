@@ -279,14 +279,22 @@ void ProjectController::RestoreCmdClick()
                     name = QFileInfo(file).completeBaseName();
             }
         }
+        QStringList replaced = plan.existing;
+        if (projectExists)
+            replaced << QFileInfo(projectPath).absolutePath() + u'/' + QFileInfo(projectPath).completeBaseName() + u".tsp"_s;
+        // A package another copy of the program has open is not replaced under it.
+        for (const QString &file : std::as_const(replaced)) {
+            if (IsFileInUse(file)) {
+                ShowInfo(tr("The project is currently being used by another user or application!") + u"\r\n"_s
+                         + QDir::toNativeSeparators(file));
+                return;
+            }
+        }
         const QString question = name.isEmpty()
             ? tr("Do you want to overwrite %1?").arg(relativeNames(folder, plan.existing))
             : tr("Do you want to overwrite the %1 project?").arg(name);
         if (!AskYesNo(question))
             return;
-        QStringList replaced = plan.existing;
-        if (projectExists)
-            replaced << QFileInfo(projectPath).absolutePath() + u'/' + QFileInfo(projectPath).completeBaseName() + u".tsp"_s;
         for (const QString &file : std::as_const(replaced)) {
             if (!DataFile.isEmpty() && (samePath(file, ProjectFile) || samePath(file, SavePath)))
                 openReplaced = ProjectFile;

@@ -109,6 +109,15 @@ void ViewController::createViewCommands()
     });
     connect(codebarpopup, &QMenu::aboutToShow, this, &ViewController::CodebarpopupPopup);
 
+    // The editor's layout, before the zoom.
+    Draftmode1 = checkItem(editMenu, u"Draftmode1"_s, tr("Draft mode"), true);
+    Pagemode1 = checkItem(editMenu, u"Pagemode1"_s, tr("Page mode"), false);
+    auto *layoutGroup = new QActionGroup(&m_window);
+    layoutGroup->addAction(Draftmode1);
+    layoutGroup->addAction(Pagemode1);
+    m_window.BindCommand(Draftmode1, [this] { Draftmode1Click(); });
+    m_window.BindCommand(Pagemode1, [this] { Pagemode1Click(); });
+
     Zoom1 = editMenu->addMenu(tr("Zoom"));
     Zoom1->setObjectName(u"Zoom1"_s);
     auto *zoomGroup = new QActionGroup(&m_window);
@@ -190,6 +199,31 @@ void ViewController::SetZoom(int percent)
     for (QAction *item : std::as_const(ZoomItems))
         item->setChecked(item->data().toInt() == percent);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_window.Coding().SetLayoutChanged();
+    m_window.Coding().RefreshMarks(&m_window, true);
+}
+
+bool ViewController::PageMode() const
+{
+    return m_window.Document().TheMemo()->pageLayout();
+}
+
+void ViewController::Draftmode1Click()
+{
+    Draftmode1->setChecked(true);
+    applyLayoutMode(false);
+}
+
+void ViewController::Pagemode1Click()
+{
+    Pagemode1->setChecked(true);
+    applyLayoutMode(true);
+}
+
+void ViewController::applyLayoutMode(bool pageMode)
+{
+    m_window.Document().TheMemo()->SetPageLayout(pageMode);
+    // The text's lines moved: the margin places its marks again, and the overview is drawn anew.
     m_window.Coding().SetLayoutChanged();
     m_window.Coding().RefreshMarks(&m_window, true);
 }

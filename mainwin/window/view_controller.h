@@ -13,7 +13,8 @@ class TMain;
 
 // What the document pane shows: the document's tool bars, the ruler WPRuler1 and the line-number gutter
 // WPGutter1 (it makes both; the window places them), the image view's tool bar and coding bar, the
-// Document > Zoom of the editor, and the coding bar's pop-up menu Codebarpopup's view items.
+// Document menu's "Draft mode"/"Page mode" and Zoom of the editor, and the coding bar's pop-up menu
+// Codebarpopup's view items.
 // The window makes it before its widgets; createViewCommands runs once the menus and the editor exist.
 class ViewController : public QObject
 {
@@ -37,6 +38,8 @@ public:
     // The document's display zoom in percent; the margin and the line numbers follow.
     void SetZoom(int percent);
     int Zoom() const;
+    // Whether the editor shows its text in page layout ("Page mode"); else in "Draft mode".
+    bool PageMode() const;
     // The tool bars follow "View Tool Bar" and the kind of document shown.
     void ApplyToolBarVisibility();
 
@@ -56,6 +59,8 @@ private:
     QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
     QAction *ZOther1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
+    QAction *Draftmode1 = nullptr;            // Document: the radio pair of the editor's layout
+    QAction *Pagemode1 = nullptr;
 
     void WPToolBar2MouseDown();
     void ViewToolBarClick();
@@ -63,6 +68,11 @@ private:
     void Viewlinenumbers1Click();
     void Viewtoolbar2Click();
     void Viewcodingpanel1Click();
+    // "Draft mode": the text wraps at the editor's width; "Page mode": it runs at the width of the printed
+    // page. The layout holds for every case and document of the run; the margin follows it.
+    void Draftmode1Click();
+    void Pagemode1Click();
+    void applyLayoutMode(bool pageMode);
     // "Other...": "Zoom level" asks for a whole number.
     void ZOtherClick();
     // The coding bar's pop-up menu shows the view items' states.

@@ -32,6 +32,14 @@ int *field(PageSetup &setup, const QByteArray &word)
 
 Q_DECLARE_METATYPE(PageSetup)
 
+int PageTextWidth(const PageSetup &setup)
+{
+    const auto given = [](int twips, int fallback) { return twips > 0 ? twips : fallback; };
+    const int text = given(setup.paperWidth, A4PaperWidth) - given(setup.marginLeft, DefaultPageMargin)
+                     - given(setup.marginRight, DefaultPageMargin);
+    return std::max(text, 1440);
+}
+
 PageSetup DocumentPageSetup(const QTextDocument *document)
 {
     if (!document)

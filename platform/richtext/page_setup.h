@@ -19,6 +19,15 @@ struct PageSetup
     bool operator==(const PageSetup &other) const = default;
 };
 
+// The side margin a page has where its document gives none, as it is printed: 720 twips (12.7 mm).
+inline constexpr int DefaultPageMargin = 720;
+// The width of A4 paper, which a page whose document gives no paper width is laid out on.
+inline constexpr int A4PaperWidth = 11906;
+
+// The width the text takes on the printed page, in twips: the paper's width less the side margins, each
+// of them its default where the setup gives none; at least an inch.
+int PageTextWidth(const PageSetup &setup);
+
 PageSetup DocumentPageSetup(const QTextDocument *document);
 void SetDocumentPageSetup(QTextDocument *document, const PageSetup &setup);
 // The RTF control words of the values that are given, '' when none is.

@@ -3,11 +3,16 @@
 #include "platform/archive/zip_extract.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "store/project/work_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -92,10 +97,26 @@ BackupResult WriteBackupArchive(const QString &projectFile, const QString &zipNa
     options.level = std::clamp(level, 0, 9);
     options.startEmpty = true;
     options.progress = progress;
-    const ZipWriteResult written = WriteZipArchive(zipName, members, options);
+    // Written under a noted work name beside the archive and renamed into place once whole: what a crash
+    // leaves of it is removed at the next start.
+    WorkFiles workFiles;
+    const QString work = workFiles.add(zipName, u"writing"_s);
+    (void)workFiles.note();   // a note that cannot be written is logged; the backup goes on
+    const ZipWriteResult written = WriteZipArchive(work, members, options);
     result.ok = written.ok();
-    if (!result.ok)
-        result.error = written.error.isEmpty() ? BackupArchiveText::tr("Some files could not be saved!") : written.error;
+    if (!result.ok) {
+        QString error = written.error;
+        error.replace(QDir::toNativeSeparators(work), QDir::toNativeSeparators(zipName));
+        result.error = error.isEmpty() ? BackupArchiveText::tr("Some files could not be saved!") : error;
+        return result;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(QFile::encodeName(work).constData(), QFile::encodeName(zipName).constData(), renamed);
+    if (renamed) {
+        result.ok = false;
+        result.error = BackupArchiveText::tr("The backup %1 could not take its place: %2")
+                           .arg(QDir::toNativeSeparators(zipName), QString::fromStdString(renamed.message()));
+    }
     return result;
 }
 

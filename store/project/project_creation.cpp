@@ -177,10 +177,11 @@ WorkBaseBuilder::~WorkBaseBuilder()
         (void)m_table->close();   // a builder left unfinished has nothing more to say
 }
 
-bool WorkBaseBuilder::create(const QList<NewVariable> &variables, QString *error)
+bool WorkBaseBuilder::create(const QList<NewVariable> &variables, QString *error, qint64 expectedCases)
 {
     m_variables = variables;
     m_cases = 0;
+    m_tooManyCases = false;
     QSet<QString> names{QString::fromUtf16(CaseIdFieldName)};
     for (const NewVariable &variable : variables) {
         if (variable.name.isEmpty() || names.contains(variable.name.toUpper())) {
@@ -204,6 +205,21 @@ bool WorkBaseBuilder::create(const QList<NewVariable> &variables, QString *error
         discard();
         return false;
     }
+    // What a case of this table costs once the project is open bounds the cases it may take.
+    qint64 noRecords = 0;
+    if (!ReadCaseTableShape(m_dataFile, &noRecords, &m_recordLength)) {
+        setError(error, ProjectCreationText::tr("The new case table cannot be read."));
+        discard();
+        return false;
+    }
+    m_mostCases = MostOpenableCases(m_recordLength);
+    if (const QString tooMany = NewCaseTableSizeProblem(expectedCases < 0 ? 0 : expectedCases, m_recordLength);
+        !tooMany.isEmpty()) {
+        m_tooManyCases = true;
+        setError(error, tooMany);
+        discard();
+        return false;
+    }
     if (!m_table->open(m_dataFile)) {
         setError(error, m_table->lastError());
         discard();
@@ -219,6 +235,11 @@ bool WorkBaseBuilder::appendCase(const QVariantList &values, QString *error)
     DbfTable &table = *m_table;
     if (!table.isOpen()) {
         setError(error, ProjectCreationText::tr("The new case table is not open."));
+        return false;
+    }
+    if (m_cases >= m_mostCases) {
+        m_tooManyCases = true;
+        setError(error, NewCaseTableSizeProblem(-1, m_recordLength));
         return false;
     }
     if (!table.append()) {
@@ -315,6 +336,14 @@ NewProjectResult CheckWorkBase(const QString &folder)
     if (dataFile.isEmpty()) {
         result.error = ProjectCreationText::tr("The import made no case table: no project was made.");
         return result;
+    }
+    // Checked before the table is read: a table that opening would refuse is never packed.
+    qint64 records = 0;
+    int recordLength = 0;
+    if (ReadCaseTableShape(dataFile, &records, &recordLength)) {
+        result.error = NewCaseTableSizeProblem(records, recordLength);
+        if (!result.error.isEmpty())
+            return result;
     }
     DbfTable table;
     if (!table.open(dataFile, DbfTable::OpenMode::ReadOnly)) {

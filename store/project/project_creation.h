@@ -83,12 +83,15 @@ public:
 
     // Creates the empty case table "TesseraProj.DBF" with the case id and the variables in order. More
     // than 2030 fields, a repeated or invalid name, or a table that cannot be written: false with the
-    // reason, and no table is left.
-    [[nodiscard]] bool create(const QList<NewVariable> &variables, QString *error = nullptr);
+    // reason, and no table is left. expectedCases, when the importer knows how many cases it will append:
+    // more than a project of such records may hold and still open (MostOpenableCases,
+    // store/project/project_lifecycle.h) is refused the same way, before any case is written.
+    [[nodiscard]] bool create(const QList<NewVariable> &variables, QString *error = nullptr, qint64 expectedCases = -1);
     // Appends one case: one value per variable, in order (missing trailing values are empty). A null
     // QVariant leaves the field empty; text goes into Text, LongText and Document fields, numbers into
     // Integer and Number fields, QDate/QDateTime into dates, bool into Boolean. A value the field
-    // cannot take fails the case with the reason (nothing of it is kept).
+    // cannot take fails the case with the reason (nothing of it is kept); so does a case past the most
+    // that a project of such records may hold and still open.
     [[nodiscard]] bool appendCase(const QVariantList &values, QString *error = nullptr);
     // Replaces the value labels of a variable (its index in the list given to create), for labels that
     // are found while the cases are appended; finish() writes them.
@@ -100,6 +103,8 @@ public:
 
     QString dataFile() const { return m_dataFile; }
     int caseCount() const { return m_cases; }
+    // The last create() or appendCase() failed because the project would hold more cases than open.
+    bool tooManyCases() const { return m_tooManyCases; }
     // The table while cases are appended (for an importer that sets fields itself); then post() it.
     DbfTable &table() { return *m_table; }
 
@@ -108,6 +113,9 @@ private:
     QList<NewVariable> m_variables;
     std::unique_ptr<DbfTable> m_table;
     int m_cases = 0;
+    int m_recordLength = 0;
+    qint64 m_mostCases = 0;   // the most cases of the table's records that open
+    bool m_tooManyCases = false;
 };
 
 // While it lives, DataFile and VariableList describe the case table at dataFile, so that the variable
@@ -151,9 +159,9 @@ struct NewProjectResult
 // having said why.
 using ProjectOpener = std::function<bool(const QString &package)>;
 
-// Checks that the member files of folder make a project: the case table is there and opens, the
-// structure file and the value-label file read. fields receives the case table's fields after the
-// case id.
+// Checks that the member files of folder make a project: the case table is there, holds no more cases
+// than opening takes (MostOpenableCases, store/project/project_lifecycle.h) and opens, the structure file and the value-label file read.
+// fields receives the case table's fields after the case id.
 [[nodiscard]] NewProjectResult CheckWorkBase(const QString &folder);
 // Checks the work base, writes the default settings file when the builder gave none, records the source
 // in [MONITOR] ("Source", "Monitor file", "Fields") and packs the members into the package, which

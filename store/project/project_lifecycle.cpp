@@ -8,8 +8,10 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/change_journal.h"
 #include "store/project/data_module.h"
 #include "store/project/old_format_conversion.h"
+#include "store/project/package_lock.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/system_helpers.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -39,15 +42,12 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// True when another program holds a write lock on the open file.
+// True when another program holds a lock on the open file: another copy of this program holds a read lock
+// on the package it has open (PackageLock), other programs may hold any lock. This program's own lock on its
+// open project's package is not another's.
 bool heldByAnother(int handle)
 {
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-    return ::fcntl(handle, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    return FileHeldByAnother(handle);
 }
 
 } // namespace
@@ -121,25 +121,57 @@ QString SaveTargetProblem(const QString &target)
     return QString();
 }
 
-QString CaseTableSizeProblem(const QString &table, const QString &project)
+qint64 MostOpenableCases(qint64 recordLength)
+{
+    return CaseMemoryBudget / (std::max<qint64>(recordLength, 1) + CaseListBytesPerCase);
+}
+
+bool ReadCaseTableShape(const QString &table, qint64 *records, int *recordLength)
 {
     QFile file(table);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        return false;
     const QByteArray header = file.read(64 * 1024);   // a header's length is a 16-bit number
     DbfLayout layout;
     QString error;
     if (!ParseDbfHeader(header, file.size(), &layout, &error))
+        return false;
+    *records = layout.recordCount;
+    *recordLength = layout.recordLength;
+    return true;
+}
+
+QString CaseTableSizeProblem(const QString &table, const QString &project)
+{
+    qint64 records = 0;
+    int recordLength = 0;
+    if (!ReadCaseTableShape(table, &records, &recordLength))
         return QString();
-    const qint64 perCase = qint64(layout.recordLength) + CaseListBytesPerCase;
-    const qint64 most = CaseMemoryBudget / perCase;
-    if (layout.recordCount <= most)
+    const qint64 most = MostOpenableCases(recordLength);
+    if (records <= most)
         return QString();
     return ProjectLifecycleText::tr("The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more "
                                     "than Tessera can hold in memory (at most %4 cases of that size).")
         .arg(native(project))
-        .arg(layout.recordCount)
-        .arg(layout.recordLength)
+        .arg(records)
+        .arg(recordLength)
+        .arg(most);
+}
+
+QString NewCaseTableSizeProblem(qint64 cases, qint64 recordLength)
+{
+    const qint64 most = MostOpenableCases(recordLength);
+    if (cases >= 0 && cases <= most)
+        return QString();
+    if (cases < 0)
+        return ProjectLifecycleText::tr("The new project would hold more cases of %1 bytes each than Tessera can hold in "
+                                        "memory when it opens the project (at most %2). No project was made.")
+            .arg(recordLength)
+            .arg(most);
+    return ProjectLifecycleText::tr("The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in "
+                                    "memory when it opens the project (at most %3 cases of that size). No project was made.")
+        .arg(cases)
+        .arg(recordLength)
         .arg(most);
 }
 
@@ -167,6 +199,10 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         if (access.access != PackageAccess::Writable && access.access != PackageAccess::ReadOnly)
             return fail(access.message);
         result.readOnly = access.access == PackageAccess::ReadOnly;
+        // Held for as long as the project stays open; taken before anything is unpacked, so that of two
+        // copies opening the package at once at most one goes on.
+        if (OpenPackageLock().take(path) == PackageLock::Outcome::InUse)
+            return fail(ProjectLifecycleText::tr("The project is currently being used by another user or application!"));
         SavePath = path;
         (void)DM->Table1.close();   // the caller closed the previous project; this only lets go of its files
         OpenStep = 904;
@@ -285,6 +321,7 @@ PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request)
     options.packaged = request.packaged;
     options.noCompression = request.noCompression;
     options.progress = request.progress;
+    options.lock = request.lock;
     return WritePackage(target, options);
 }
 
@@ -334,6 +371,11 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
                   + ProjectLifecycleText::tr("Do you want to recover file %1").arg(QFileInfo(result.package).fileName()))) {
         result.declined = true;
         return result;
+    }
+    // A change over every case that a crash cut off is named, so that the user can finish or undo it.
+    if (const std::optional<UnfinishedChange> change = ReadUnfinishedChange(workingFolder)) {
+        result.unfinishedChange = change;
+        result.notes.append(DescribeUnfinishedChange(*change));
     }
     const QString sideProblem = settleSideDatabase(workingFolder);
     if (!sideProblem.isEmpty())

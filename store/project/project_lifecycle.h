@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/archive/zip_types.h"
+#include "store/project/change_journal.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The life cycle of a project apart from any window: checking a package before it is opened, opening its
 // member files, saving and recovering it. Each routine returns what happened; the main window applies the
@@ -57,15 +60,31 @@ struct ProjectOpenResult
 // failure the caller closes what was opened (the main window abandons the project).
 ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress = {});
 
-// The memory the cases of an open project may take: each case holds its record and its line in the case list
-// with the list's order (about CaseListBytesPerCase), all cases together no more than CaseMemoryBudget. The
-// program is made for ten thousand cases; the budget holds about a million short records.
-inline constexpr qint64 CaseMemoryBudget = 1024LL * 1024 * 1024;
-inline constexpr qint64 CaseListBytesPerCase = 1024;
+// The memory the cases of an open project may take: each case holds its record and, beside it, at most
+// CaseListBytesPerCase (its line in the case list, shown as a list or a tree, and its places in the list's and
+// the table's orders, while the list is built); all cases together no more than CaseMemoryBudget. The
+// allowance is what bench/case_memory measures a case to cost when its project opens in the main window:
+// about 1,200 to 1,300 bytes beyond its record in the tree display (most of it the tree's line of the case),
+// 250 to 450 in the list display. The program is made for ten thousand cases; the budget holds more than a
+// million records of 200 bytes.
+inline constexpr qint64 CaseMemoryBudget = 2048LL * 1024 * 1024;
+inline constexpr qint64 CaseListBytesPerCase = 1400;
+
+// The most cases of recordLength bytes that a project may hold and still be opened.
+qint64 MostOpenableCases(qint64 recordLength);
+
+// The number of records and the record length the header of a case table file gives; false when the
+// file or its header does not read.
+bool ReadCaseTableShape(const QString &table, qint64 *records, int *recordLength);
 
 // Why the case table file of project cannot be opened within CaseMemoryBudget, naming its number of
 // records; '' when it can, and when its header does not read (opening the table then says why).
 QString CaseTableSizeProblem(const QString &table, const QString &project);
+
+// Why a new project of cases records of recordLength bytes would not open ('' when it would), for whoever
+// makes one: a project that opening refuses is never written. cases < 0: a count not known yet, past the
+// most that opens.
+QString NewCaseTableSizeProblem(qint64 cases, qint64 recordLength);
 
 // ---- Saving ----
 struct ProjectSaveRequest
@@ -76,6 +95,7 @@ struct ProjectSaveRequest
     bool noCompression = false;
     MemberSnapshot packaged;         // what target already holds (ignored when storeAll)
     ZipProgress progress;
+    PackageLock *lock = nullptr;     // the open project's lock: it moves to the new package (WritePackage)
 };
 
 // Writes the working members into the package after checking that the target can be written: a target
@@ -91,14 +111,17 @@ struct RecoveryResult
     bool ok = false;          // the members were packed whole into package
     QString package;
     QString error;
-    QStringList notes;        // what the recovered project lacks of what the working folder held
+    QStringList notes;        // what the recovered project lacks of what the working folder held, and the
+                              // change over every case a crash cut off
+    std::optional<UnfinishedChange> unfinishedChange;   // that change, when there was one
 };
 
 // Offers to pack the members a previous run left in workingFolder into "<public name> (recovered).tsp".
 // The members are packed as they stand: the project's own settings file is kept, not rewritten from a
 // session that was never loaded. A change of the side database left unfinished (its journal beside it) is
 // undone first by playing the journal back into that file, so the package holds it as it last stood whole;
-// when that fails, notes say so. Nothing is opened.
+// when that fails, notes say so. A change of codes over every case left unfinished (ChangeJournalScope,
+// store/project/change_journal.h) is named in the notes. Nothing is opened.
 RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress = {});
 
 // ---- The working files ----

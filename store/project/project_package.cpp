@@ -3,6 +3,8 @@
 #include "platform/archive/zip_extract.h"
 #include "platform/archive/zip_writer.h"
 #include "store/project/data_module.h"
+#include "store/project/package_lock.h"
+#include "store/project/work_files.h"
 #include "store/folders.h"
 #include "store/project/project_session.h"
 #include "store/text/utf8_files.h"
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QThreadPool>
 
 #include <filesystem>
 #include <system_error>
@@ -72,11 +73,36 @@ bool ReplaceFile(const QString &source, const QString &target)
     return !error;
 }
 
-// Deletes a file in the background: freeing the blocks of a large file written a moment ago can
-// take longer than the rest of a save.
-void DeleteInBackground(const QString &file)
+// How the package in place became its backup.
+enum class BackupMade { None, Linked, Renamed };
+
+// Gives the package in place its backup name: a second name (a hard link), so that the package keeps its
+// own name until the new one takes it in one rename; where the file system has no links, it is renamed.
+BackupMade MakeBackupName(const QString &package, const QString &backup)
 {
-    QThreadPool::globalInstance()->start([file] { QFile::remove(file); });
+    if (QFileInfo::exists(backup))
+        QFile::remove(backup);
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(package).constData(), QFile::encodeName(backup).constData(), error);
+    if (!error)
+        return BackupMade::Linked;
+    return QFile::rename(package, backup) ? BackupMade::Renamed : BackupMade::None;
+}
+
+// Undoes MakeBackupName after the new package could not take its place.
+void UndoBackupName(BackupMade made, const QString &package, const QString &backup)
+{
+    if (made == BackupMade::Renamed)
+        QFile::rename(backup, package);
+    else if (made == BackupMade::Linked)
+        QFile::remove(backup);
+}
+
+// A message about the work file names the package the user knows instead.
+QString namingTarget(QString message, const QString &work, const QString &target)
+{
+    message.replace(QDir::toNativeSeparators(work), QDir::toNativeSeparators(target));
+    return message.replace(work, target);
 }
 
 QStringList missingOf(const QStringList &wanted, const QStringList &written)
@@ -195,10 +221,14 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
 
     // The new package is built under a work name beside the old one, which is only read: the other
     // entries are copied into it as they are stored (no second compression) and the changed members
-    // added, then it is read back.
-    const QString work = target + u".saving"_s;
+    // added, then it is read back. Its name, and the name the backup before it is set aside under, are
+    // noted first: what a crash leaves of them is removed at the next start.
+    WorkFiles workFiles;
+    const QString work = workFiles.add(target, u"saving"_s);
     const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
-    QFile::remove(work);
+    const bool backupExists = exists && QFileInfo::exists(backup);
+    const QString previousBackup = backupExists ? workFiles.add(backup, u"old"_s, backup) : QString();
+    (void)workFiles.note();   // a note that cannot be written is logged; the save goes on
 
     ZipWriteOptions zipOptions;
     zipOptions.password = QByteArray(PackagePassword);
@@ -226,7 +256,7 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
     result.written = written.written;
     result.missing = missingOf(wanted, written.written);
     result.ok = written.ok() && result.missing.isEmpty();
-    result.error = written.error;
+    result.error = namingTarget(written.error, work, target);
     if (!result.ok) {
         QFile::remove(work);
         result.written.clear();
@@ -236,22 +266,23 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         return result;
     }
 
-    // The old package becomes the backup by a rename, the new one takes its place by another.
-    // The backup before it is set aside first and deleted once the new package is in place.
-    bool movedAside = false;
-    const QString previousBackup = backup + u".old"_s;
-    const bool backupSetAside = exists && QFileInfo::exists(backup) && ReplaceFile(backup, previousBackup);
+    // The open project's lock goes onto the new package before it takes its place.
+    if (options.lock)
+        (void)options.lock->prepareSuccessor(work);   // a file system without locks: the package stays unlocked
+    // The old package becomes the backup, the new one takes its place by a rename. The backup before it
+    // is set aside first and deleted once the new package is in place.
+    const bool backupSetAside = backupExists && ReplaceFile(backup, previousBackup);
+    BackupMade made = BackupMade::None;
     if (exists) {
-        if (QFileInfo::exists(backup))
-            QFile::remove(backup);
-        movedAside = QFile::rename(target, backup);
-        result.backupKept = movedAside;
+        made = MakeBackupName(target, backup);
+        result.backupKept = made != BackupMade::None;
     }
     if (!ReplaceFile(work, target)) {
-        if (movedAside)
-            QFile::rename(backup, target);
+        UndoBackupName(made, target, backup);
         if (backupSetAside)
             ReplaceFile(previousBackup, backup);
+        if (options.lock)
+            options.lock->dropSuccessor();
         QFile::remove(work);
         result.ok = false;
         result.written.clear();
@@ -260,9 +291,11 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
                            .arg(QDir::toNativeSeparators(target));
         return result;
     }
+    if (options.lock)
+        options.lock->commitSuccessor(target);
 
     if (backupSetAside)
-        DeleteInBackground(previousBackup);
+        workFiles.removeInBackground(previousBackup);
 
     // A member that changed while it was being packed is written again next time.
     for (const QString &member : std::as_const(wanted)) {
@@ -296,33 +329,44 @@ PackageSaveResult PackNewProject(const QString &folder, const QString &package, 
         return result;
     }
 
-    const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
-    bool movedAside = false;
-    if (QFileInfo(target).isFile()) {
-        if (QFileInfo::exists(backup))
-            QFile::remove(backup);
-        movedAside = QFile::rename(target, backup);
-        result.backupKept = movedAside;
-    }
+    // The package is written under a noted work name beside the target and takes its place only once it
+    // was read back whole: a failure or a crash never leaves a partial file under the target's name, and
+    // what a crash leaves is removed at the next start.
+    WorkFiles workFiles;
+    const QString work = workFiles.add(target, u"packing"_s);
+    (void)workFiles.note();   // a note that cannot be written is logged; the packing goes on
 
     ZipWriteOptions zipOptions;
     zipOptions.password = QByteArray(PackagePassword);
     zipOptions.level = 3;
     zipOptions.startEmpty = true;
     zipOptions.progress = progress;
-    const ZipWriteResult written = WriteZipArchive(target, members, zipOptions);
+    const ZipWriteResult written = WriteZipArchive(work, members, zipOptions);
     result.written = written.written;
     result.missing = missingOf(wanted, written.written);
     result.ok = written.ok() && result.missing.isEmpty();
-    result.error = written.error;
+    result.error = namingTarget(written.error, work, target);
     if (!result.ok) {
+        // The member files stay; the previous package was never touched.
         if (result.error.isEmpty())
             result.error = ProjectPackageText::tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
-        // The member files stay; the previous package comes back in its place.
-        if (movedAside) {
-            QFile::remove(target);
-            QFile::rename(backup, target);
-        }
+        return result;
+    }
+
+    // An existing package becomes the backup; the new one takes its place in one rename.
+    const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
+    BackupMade made = BackupMade::None;
+    if (QFileInfo(target).isFile()) {
+        made = MakeBackupName(target, backup);
+        result.backupKept = made != BackupMade::None;
+    }
+    if (!ReplaceFile(work, target)) {
+        UndoBackupName(made, target, backup);
+        result.ok = false;
+        result.written.clear();
+        result.missing = wanted;
+        result.error = ProjectPackageText::tr("The package %1 could not be written: the new copy could not take its place.")
+                           .arg(QDir::toNativeSeparators(target));
         return result;
     }
     for (const QString &file : std::as_const(files))

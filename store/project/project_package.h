@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class PackageLock;
+
 // The project package: a ZIP archive under the package password holding the project's member files,
 // all named "TesseraProj" with their own extensions. These routines write and read packages and look
 // after the member files in the working folder; they show no window.
@@ -43,6 +45,9 @@ struct PackageSaveOptions
     MemberSnapshot packaged;      // what the target package holds already (ignored when storeAll)
     ZipProgress progress;
     std::chrono::milliseconds progressInterval = DefaultZipProgressInterval;
+    // The lock of the open project on its package: the new package is locked before it takes the old one's
+    // place, and the lock then lets go of the old one (kept when the save fails).
+    PackageLock *lock = nullptr;
 };
 
 struct PackageSaveResult
@@ -56,17 +61,20 @@ struct PackageSaveResult
 };
 
 // Writes the changed members of the working folder into package (its extension made ".tsp"). The new
-// package is built beside the old one: the changed members are added, replacing their entries, and
-// the other entries are copied as they are stored (no second compression); every written member is
-// read back by name. Only then is the old package renamed to its ".tsp.bak" name and the new one
-// renamed into its place, so a save costs about one copy of the package. A package that does not
-// exist yet receives every member. A failed or stopped save leaves the old package and its backup
-// as they were; a save with nothing changed writes nothing.
+// package is built beside the old one under a work name (WorkFiles, store/project/work_files.h: noted in
+// the working folder first, so that what a crash leaves is removed at the next start): the changed members
+// are added, replacing their entries, and the other entries are copied as they are stored (no second
+// compression); every written member is read back by name. Only then does the old package get its
+// ".tsp.bak" name (a second name where the file system has links, so that the package never goes missing)
+// and the new one take its place in one rename, so a save costs about one copy of the package. A package
+// that does not exist yet receives every member. A failed or stopped save leaves the old package and its
+// backup as they were; a save with nothing changed writes nothing.
 [[nodiscard]] PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions &options);
 
 // Packs the member files of a newly built project in folder into package (its extension made ".tsp")
-// at level 3; an existing package is renamed to its ".tsp.bak" name first. The member files are deleted
-// only once the package was read back whole; on failure they stay and the previous package is put back.
+// at level 3, under a noted work name beside it (as WritePackage); once it was read back whole, an existing
+// package gets its ".tsp.bak" name and the new one takes its place. The member files are deleted only
+// then; on failure they stay and the previous package was never touched.
 [[nodiscard]] PackageSaveResult PackNewProject(const QString &folder, const QString &package,
                                                const ZipProgress &progress = {});
 

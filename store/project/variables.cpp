@@ -615,6 +615,20 @@ QString GeneralNumberText(double value, QChar decimalPoint)
     return negative ? u'-' + text : text;
 }
 
+QString BooleanValueText(bool value)
+{
+    return value ? VariablesText::tr("True") : VariablesText::tr("False");
+}
+
+QString ShownBooleanText(const QString &stored)
+{
+    if (stored == u"True"_s)
+        return BooleanValueText(true);
+    if (stored == u"False"_s)
+        return BooleanValueText(false);
+    return stored;
+}
+
 QString ValueLabelText(int index, double value)
 {
     if (index < 0 || index >= VariableList.size())
@@ -641,7 +655,7 @@ QString ValueLabelText(int index, double value)
     }
     switch (info.DataType) {
     case VarDataType::Boolean:
-        return value == 1 ? VariablesText::tr("True") : VariablesText::tr("False");
+        return BooleanValueText(value == 1);
     case VarDataType::Date:
         return QLocale().toString(DayNumberToDate(int(std::floor(value))), ProgramShortDateFormat);
     case VarDataType::Time:

@@ -140,6 +140,11 @@ bool RestoreSharedLabels(QString *error = nullptr);
 // The number as the general format writes it: at most 15 significant digits, no trailing zeros, the
 // given decimal separator.
 QString GeneralNumberText(double value, QChar decimalPoint);
+// A Boolean value as the program shows it: "True" or "False" in the interface language.
+QString BooleanValueText(bool value);
+// The text a Boolean field holds as the case table gives it ("True", "False") as the program shows it;
+// any other text (an empty field's) as it is.
+QString ShownBooleanText(const QString &stored);
 // The label of a numeric value; for booleans "True"/"False", for dates the program's date format; ''.
 QString ValueLabelText(int index, double value);
 // Display text of a stored numeric value by field name: its label, else the number with the

@@ -519,6 +519,59 @@ TEST_F(RefiQdaImport, TheCodebookProjectAtlasTiWrote)
     EXPECT_EQ(coders, (QStringList{u"Tulip"_s, u"Enric Llagostera"_s, u"ATLAS.ti"_s}));
 }
 
+// The project ATLAS.ti wrote, given an interview whose coding refers to a note that keeps its text in a
+// file of the package ("internal://note6.txt", as the schema allows): the note's text is the coding's
+// comment. Without that file the coding comes in without a comment and the notes name the note.
+TEST_F(RefiQdaImport, ANoteWhoseTextIsInAFileOfThePackage)
+{
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the REFI-QDA files of shared/data/refi-qda are not there";
+    const QByteArray atlas = RefiQdaFiles::ReadZipMember(QDir(folder).filePath(u"target-atlas-project.qdpx"_s), u"project.qde"_s);
+    if (atlas.isEmpty())
+        GTEST_SKIP() << "Python cannot read the package";
+    const QString interview = u"We moved in May.\nThe commute took an hour."_s;
+    const QByteArray document = RefiQdaFiles::WithNoteInPackageFile(atlas, pointsBefore(interview, u"The commute"_s),
+                                                                    pointsBefore(interview, u" took"_s));
+    QString skip;
+    expectValidProject(document, &skip);
+
+    const struct {
+        const char *name;
+        bool noteFile;
+        QString comment;
+        QStringList notes;
+    } cases[] = {
+        {"note file", true, u"Kept in its own file.\r\nSecond line."_s + QString(Marker::CommentEnd), {}},
+        {"no note file", false, QString(),
+         {u"Not everything could be imported:"_s,
+          u"Note Memo 6: its text was not read: the package holds no file Sources/note6.txt"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &name : QDir(m_work.path()).entryList(QDir::Files))
+            QFile::remove(QDir(m_work.path()).filePath(name));
+        QList<std::pair<QString, QByteArray>> members{{u"project.qde"_s, document},
+                                                      {u"Sources/interview.txt"_s, interview.toUtf8()}};
+        if (c.noteFile)
+            members.append({u"Sources/note6.txt"_s, QByteArray("Kept in its own file.\r\nSecond line.")});
+        const QString package = path(u"interview %1.qdpx"_s.arg(c.noteFile));
+        ASSERT_TRUE(RefiQdaFiles::WriteZip(package, members));
+        const ImportOutcome outcome = import(package);
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.notes, c.notes) << outcome.notes.join(u'\n').toStdString();
+        const QList<OutsideProject::Case> imported = OutsideProject::readCases(m_work.path());
+        ASSERT_EQ(imported.size(), 1);
+        const OutsideProject::Document &text = imported.at(0).documents.value(u"DOCUMENT"_s);
+        ASSERT_EQ(text.codings, (QList<Coding>{{u"2022-05-10T02_05_59Z 19e4dce"_s, u"The commute"_s}}));
+        const CodeInfo info = GetCodeInfo(text.codings.at(0).name);
+        EXPECT_EQ(info.comment, c.comment);
+        EXPECT_EQ(info.coder, u"Enric Llagostera"_s);
+    }
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+}
+
 TEST(RefiQdaPositions, CodePointsAndAlignmentLeadToTheSameText)
 {
     const QString text = u"a\U0001F600b\U0001F601\r\nc"_s;

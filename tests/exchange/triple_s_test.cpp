@@ -253,6 +253,15 @@ TEST_F(TripleSImport, FindsItsDataFileBesideTheDefinition)
     EXPECT_EQ(QFileInfo(TripleSDataFile(path(u"study/survey.sss"_s), u"gone.asc"_s)).fileName(), u"survey.ASC"_s);
 }
 
+// The values of a field in every case of the work base, in case order.
+QVariantList ColumnValues(const ImportedWorkBase &imported, const QString &field)
+{
+    QVariantList values;
+    for (qsizetype row = 0; row < imported.cases.size(); ++row)
+        values << imported.at(int(row), field);
+    return values;
+}
+
 // A survey of one single variable whose data file the record names as href.
 QByteArray oneSingle(const QByteArray &href)
 {
@@ -786,12 +795,7 @@ TEST_F(TripleSImport, LimeSurveyLettersDatesTimesAndBlanks)
     EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"ID"_s, u"SUBMITDATE"_s, u"STARTTIME"_s, u"Q1"_s, u"Q2"_s,
                                             u"Q3"_s, u"Q4"_s, u"Q5"_s, u"Q6"_s, u"Q7"_s}));
     ASSERT_EQ(imported.cases.size(), 4);
-    const auto column = [&](const QString &field) {
-        QVariantList values;
-        for (int row = 0; row < 4; ++row)
-            values << imported.at(row, field);
-        return values;
-    };
+    const auto column = [&imported](const QString &field) { return ColumnValues(imported, field); };
     // Letter codes are numbered in their order, their labels following; every answer arrives, "A13" written
     // left-aligned in five columns included.
     EXPECT_EQ(column(u"Q1"_s), (QVariantList{1, 2, 2, 1}));
@@ -853,6 +857,61 @@ TEST_F(TripleSImport, AnswersTheFieldCannotTakeKeepTheirText)
     EXPECT_EQ(imported.at(1, u"AT"_s).toString().trimmed(), u"late"_s);
     EXPECT_EQ(imported.at(0, u"OK"_s), QVariant(true));
     EXPECT_FALSE(imported.at(1, u"OK"_s).isValid());
+}
+
+// An answer that is no number, in a single coded with numbers, a spread or a quantity, leaves its value
+// empty; the variable keeps its kind and labels, and the notes name the variable, the answer and its line.
+TEST_F(TripleSImport, AnswersThatAreNoNumberAreLeftEmptyAndNamed)
+{
+    write(u"survey.sss"_s,
+          survey("<variable ident=\"1\" type=\"single\"><name>Q1</name><position start=\"1\"/>"
+                 "<values><value code=\"1\">Never</value><value code=\"2\">Rarely</value><value code=\"3\">Often</value>"
+                 "<value code=\"4\">Always</value></values></variable>"
+                 "<variable ident=\"2\" type=\"quantity\"><name>AGE</name><position start=\"2\" finish=\"4\"/>"
+                 "<values><range from=\"0\" to=\"120\"/></values></variable>"
+                 "<variable ident=\"3\" type=\"multiple\"><name>TOP</name><position start=\"5\" finish=\"8\"/>"
+                 "<spread subfields=\"2\" width=\"2\"/><values><value code=\"1\">Bread</value><value code=\"2\">Milk</value>"
+                 "</values></variable>",
+                 "<record ident=\"A\" href=\"answers.dat\">"));
+    write(u"answers.dat"_s, "2 34 102\nAabc0201\n4   x 01\nA 7 0102\n");
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.notes, (QStringList{u"Answers that are no number were left empty:"_s,
+                                         u"Q1: 2 answers, the first \"A\" on line 2"_s,
+                                         u"AGE: 1 answer, the first \"abc\" on line 2"_s,
+                                         u"TOP: 1 answer, the first \"x\" on line 3"_s}));
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    ASSERT_EQ(imported.cases.size(), 4);
+    const auto column = [&imported](const QString &field) { return ColumnValues(imported, field); };
+    EXPECT_EQ(column(u"Q1"_s), (QVariantList{2, QVariant(), 4, QVariant()}));
+    EXPECT_EQ(column(u"AGE"_s), (QVariantList{34.0, QVariant(), QVariant(), 7.0}));
+    EXPECT_EQ(column(u"TOP_1"_s), (QVariantList{1, 2, QVariant(), 1}));
+    EXPECT_EQ(imported.variable(u"Q1"_s)->DataType, VarDataType::Integer);
+    EXPECT_EQ(imported.variable(u"Q1"_s)->ValueLabels,
+              (QStringList{u"1 = 'Never'"_s, u"2 = 'Rarely'"_s, u"3 = 'Often'"_s, u"4 = 'Always'"_s}));
+}
+
+// A data file of 5,000 lines whose every answer is no number: one note per variable, 25 of them listed
+// and the rest counted, however many bad cells the file holds.
+TEST_F(TripleSImport, NotesOfAnswersThatAreNoNumberStayShort)
+{
+    QByteArray variables;
+    constexpr int count = 30;
+    for (int v = 1; v <= count; ++v)
+        variables += "<variable ident=\"" + QByteArray::number(v) + "\" type=\"single\"><name>S" + QByteArray::number(v)
+                     + "</name><position start=\"" + QByteArray::number(v) + "\"/><values><value code=\"1\">a</value>"
+                       "</values></variable>";
+    write(u"survey.sss"_s, survey(variables, "<record ident=\"A\" href=\"answers.dat\">"));
+    QByteArray data;
+    for (int line = 0; line < 5000; ++line)
+        data += QByteArray(count, 'Z') + '\n';
+    write(u"answers.dat"_s, data);
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(result.notes.size(), 1 + 25 + 1) << result.notes.join(u'\n').toStdString();
+    EXPECT_EQ(result.notes.at(1), u"S1: 5000 answers, the first \"Z\" on line 1"_s);
+    EXPECT_EQ(result.notes.at(25), u"S25: 5000 answers, the first \"Z\" on line 1"_s);
+    EXPECT_EQ(result.notes.last(), u"... and 5 more."_s);
 }
 
 // Surveys written by the R package sss: Triple-S 1.2 in ISO-8859-1, and 2.0 in UTF-16 whose labels come

@@ -26,12 +26,16 @@
 #include "store/coding/image_store.h"
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "store/progress.h"
+#include "store/project/change_journal.h"
+#include "store/project/project_session.h"
 #include "store/project/data_module.h"
 #include "store/project/project_package.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 
+#include "support/child_test.h"
 #include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
@@ -51,6 +55,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -304,6 +309,17 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    // The code definition dialog the next Edit opens gets name and OK.
+    static void renameInTheDialog(const QString &name)
+    {
+        WhenModal(u"EditCodeDlg"_s, [name](QWidget *widget) {
+            auto *dialog = qobject_cast<TEditCodeDlg *>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->CodeName->setText(name);
+            dialog->OKBtn->click();
+        });
     }
 
     void selectItem(const QString &name)
@@ -673,12 +689,7 @@ TEST_F(CodeChangeWindow, MergingACodeMovesItsCodingsAndKeywordsToTheTarget)
 TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThem)
 {
     selectItem(u"Stress"_s);
-    WhenModal(u"EditCodeDlg"_s, [](QWidget *widget) {
-        auto *dialog = qobject_cast<TEditCodeDlg *>(widget);
-        ASSERT_NE(dialog, nullptr);
-        dialog->CodeName->setText(u"Tension"_s);
-        dialog->OKBtn->click();
-    });
+    renameInTheDialog(u"Tension"_s);
     part<QAction>(u"EditCode1"_s)->trigger();
     EXPECT_GE(modelIndex(u"Tension"_s), 0);
     EXPECT_TRUE(codeSummary().contains(u"2/DOC Brace} Café Tension"_s));
@@ -730,6 +741,127 @@ TEST_F(CodeChangeWindow, TheMenusShowTheCommandsByRights)
     KeyChord(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_GE(modelIndex(u"Stress"_s), 0);
+}
+
+// The change over every case as the working folder's journal notes it, looked at while the walk shows its
+// progress.
+class JournalWatch : public ProgressDisplay
+{
+public:
+    JournalWatch() : m_previous(CurrentProgressDisplay()) { SetProgressDisplay(this); }
+    ~JournalWatch() override { SetProgressDisplay(m_previous); }
+    void showProgress(const QString &message, bool, double) override
+    {
+        if (message == u"Changing codings"_s)
+            seen.append(ReadUnfinishedChange(WorkingFolder));
+    }
+    void setTask(const QString &) override {}
+
+    QList<std::optional<UnfinishedChange>> seen;
+
+private:
+    ProgressDisplay *m_previous;
+};
+
+TEST_F(CodeChangeWindow, EveryChangeOverTheCasesIsNotedWhileItRunsAndForgottenAfter)
+{
+    struct Case
+    {
+        const char *what;
+        QString item;
+        QString command;
+        QList<int> answers;
+        UnfinishedChange noted;
+    };
+    const Case cases[] = {
+        {"rename", u"Stress"_s, u"EditCode1"_s, {}, {CodeChangeKind::Rename, {u"Stress"_s}, u"Tension"_s}},
+        {"delete a code", u"XStress"_s, u"DeleteCode1"_s, {mrYes}, {CodeChangeKind::Delete, {u"XStress"_s}, QString()}},
+        {"merge a category", u"Inner"_s, u"MergeCode1"_s, {mrYes},
+         {CodeChangeKind::Merge, {u"Breaks"_s, u"Rest"_s}, u"Inner"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        selectItem(c.item);
+        ScriptedAnswerer answerer;
+        answerer.answerMessages(c.answers);
+        if (c.noted.kind == CodeChangeKind::Rename)
+            renameInTheDialog(c.noted.target);
+        JournalWatch watch;
+        part<QAction>(c.command)->trigger();
+        settle();
+        ASSERT_FALSE(watch.seen.isEmpty());
+        EXPECT_EQ(watch.seen.first(), std::optional<UnfinishedChange>(c.noted));
+        EXPECT_FALSE(ReadUnfinishedChange(WorkingFolder).has_value());
+        EXPECT_FALSE(QFile::exists(ChangeJournalFile(WorkingFolder)));
+    }
+    EXPECT_EQ(codeSummary(), (QStringList{u"1/DOC Hours Inner Tension"_s, u"1/PIC Hours Inner Tension"_s,
+                                          u"2/DOC Brace} Café Tension"_s, u"2/DOC2 Inner"_s, u"3/DOC Inner Inner"_s,
+                                          u"3/PIC Inner"_s}));
+}
+
+// A run of the program killed as a rename has renamed the codings of the first case: it leaves its working
+// files for the next start to recover.
+TEST_F(CodeChangeWindow, DISABLED_RenameCutOffByACrash)
+{
+    if (qEnvironmentVariableIsEmpty("TESSERA_CHILD_CRASH"))
+        GTEST_SKIP();
+    TellParent(u"working"_s, WorkingFolder);
+    TellParent(u"dir"_s, m_dir.path());
+    class CrashAfterFirstCase : public ProgressDisplay
+    {
+        void showProgress(const QString &message, bool, double percent) override
+        {
+            if (message == u"Changing codings"_s && percent > 0)
+                CrashNow();
+        }
+        void setTask(const QString &) override {}
+    } crash;
+    SetProgressDisplay(&crash);
+    selectItem(u"Stress"_s);
+    renameInTheDialog(u"Tension"_s);
+    part<QAction>(u"EditCode1"_s)->trigger();
+    ADD_FAILURE() << "The rename ended without the crash.";
+}
+
+TEST_F(CodeChangeWindow, ARenameCutOffByACrashIsNamedWhenItsProjectIsRecovered)
+{
+    ChildTest child(u"CodeChangeWindow.DISABLED_RenameCutOffByACrash"_s, {{u"TESSERA_CHILD_CRASH"_s, u"1"_s}});
+    const std::optional<QString> working = child.waitFor(u"working"_s);
+    const std::optional<QString> dir = child.waitFor(u"dir"_s);
+    ASSERT_TRUE(working && dir) << child.output().toStdString();
+    ASSERT_TRUE(child.waitForEnd());
+    ASSERT_TRUE(child.killedBySignal()) << child.output().toStdString();
+
+    // The next start of the program, on the working folder the killed run left.
+    closeWindow();
+    const QString ownWorkingFolder = WorkingFolder;
+    const auto back = qScopeGuard([&] {
+        closeWindow();
+        WorkingFolder = ownWorkingFolder;
+        ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
+    });
+    WorkingFolder = *working;
+    ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes});
+    startWindow();
+    const QString recovered = QDir(*dir).filePath(u"Study (recovered).tsp"_s);
+    ASSERT_EQ(answerer.texts().size(), 2) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(answerer.texts().at(1),
+              recovered + u" recovered!\r\n"_s
+                  + u"Renaming the code Stress to Tension was cut off: some codings are named Tension, the others and "
+                    u"the codebook still Stress. Rename Stress to Tension again to finish; to undo it, \"Retrieve "
+                    u"Misplaced Codes...\" adds Tension to the codebook, then merge Tension into Stress."_s);
+    EXPECT_FALSE(QFile::exists(ChangeJournalFile(*working)));
+
+    // The recovered project is as the message says: the first case renamed, the rest and the codebook not.
+    ScriptedAnswerer opening;
+    ASSERT_TRUE(openProject(opening, recovered)) << opening.texts().join(u'|').toStdString();
+    EXPECT_EQ(codeSummary(), (QStringList{u"1/DOC Breaks Hours Tension XStress"_s, u"1/PIC Breaks Hours Tension XStress"_s,
+                                          u"2/DOC Brace} Café Stress"_s, u"2/DOC2 Rest"_s, u"3/DOC Breaks Rest"_s,
+                                          u"3/PIC Rest"_s}));
+    EXPECT_GE(modelIndex(u"Stress"_s), 0);
+    EXPECT_EQ(modelIndex(u"Tension"_s), -1);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +51,20 @@ protected:
             }
         }
         return found;
+    }
+
+    // A click on the list's first row, then its comment emptied in the comment dialog that edit opens.
+    void emptyFirstComment(QTableView *grid, const std::function<void()> &edit)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, TCommentListDlg::CommentColumn)).center());
+        settle();
+        WhenModal(u"CommentDlg"_s, [](QWidget *commentDialog) {
+            commentDialog->findChild<QPlainTextEdit *>(u"Memo1"_s)->clear();
+            commentDialog->close();
+        });
+        edit();
+        settle();
     }
 
     static int rowWithComment(const QAbstractItemModel *model, const QString &comment)
@@ -341,16 +357,8 @@ TEST_F(CommentListScenario, AfterACommentIsRemovedThroughEditTheRowInItsPlaceIsS
         const QAbstractItemModel *model = grid->model();
         rowsBefore = model->rowCount();
         ASSERT_GE(rowsBefore, 2) << "the sample has comments";
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(model->index(0, TCommentListDlg::CommentColumn)).center());
-        settle();
         // "Edit...": the comment emptied in the comment dialog.
-        WhenModal(u"CommentDlg"_s, [](QWidget *commentDialog) {
-            commentDialog->findChild<QPlainTextEdit *>(u"Memo1"_s)->clear();
-            commentDialog->close();
-        });
-        dialog->findChild<QAction *>(u"Edit1"_s)->trigger();
-        settle();
+        emptyFirstComment(grid, [dialog] { dialog->findChild<QAction *>(u"Edit1"_s)->trigger(); });
         rowsAfter = model->rowCount();
         currentAfter = grid->currentIndex().row();
         if (currentAfter >= 0) {
@@ -372,6 +380,69 @@ TEST_F(CommentListScenario, AfterACommentIsRemovedThroughEditTheRowInItsPlaceIsS
     EXPECT_EQ(currentAfter, 0) << "the row in the removed one's place is current";
     EXPECT_EQ(window.GetDesc().trimmed(), rowCase) << "the main window shows its case";
     EXPECT_EQ(shownCode, rowCode) << "and selects its coding";
+}
+
+// With "Type:" on one memo type, "Edit..." empties the comments of that type one by one: the list keeps to
+// the type while a comment of it is left; after the last, the box turns to "All comments" and the list shows
+// every comment its caption counts.
+TEST_F(CommentListScenario, AfterTheLastCommentOfTheTypeShownGoesTheListShowsEveryCommentItCounts)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    int total = -1;
+    int ofType = -1;
+    QList<int> rowsWhileNarrowed;
+    QString boxAfter;
+    QString captionAfter;
+    int rowsAfter = -1;
+    QStringList typesAfter;
+    QString chosen;
+    WhenModal(u"CommentListDlg"_s, [&](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        auto *types = dialog->findChild<QComboBox *>(u"MemoType"_s);
+        ASSERT_TRUE(grid && types);
+        const QAbstractItemModel *model = grid->model();
+        total = model->rowCount();
+        // The type with the fewest comments; the sample has comments of more than one type.
+        QMap<QString, int> counts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ++counts[model->index(row, TCommentListDlg::TypeColumn).data().toString()];
+        ASSERT_GE(counts.size(), 2);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (chosen.isEmpty() || it.value() < counts.value(chosen))
+                chosen = it.key();
+        }
+        ofType = counts.value(chosen);
+        types->setCurrentIndex(types->findText(chosen));
+        settle();
+        ASSERT_EQ(model->rowCount(), ofType);
+
+        for (int left = ofType; left > 0; --left) {
+            // "Edit current memo": the comment emptied in the comment dialog.
+            emptyFirstComment(grid, [dialog] {
+                QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton2"_s), Qt::LeftButton);
+            });
+            if (left > 1)
+                rowsWhileNarrowed.append(model->rowCount());
+        }
+        boxAfter = types->currentText();
+        captionAfter = dialog->windowTitle();
+        rowsAfter = model->rowCount();
+        for (int i = 0; i < types->count(); ++i)
+            typesAfter.append(types->itemText(i));
+        keep(dialog, u"comment_list_last_of_type.png"_s);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    ASSERT_TRUE(trigger(u"Listcomments1"_s));
+    ASSERT_GT(total, ofType);
+    for (int i = 0; i < rowsWhileNarrowed.size(); ++i)
+        EXPECT_EQ(rowsWhileNarrowed.at(i), ofType - 1 - i) << "the list keeps to the type";
+    EXPECT_EQ(boxAfter, u"All comments"_s);
+    EXPECT_FALSE(typesAfter.contains(chosen));
+    EXPECT_EQ(rowsAfter, total - ofType);
+    EXPECT_EQ(captionAfter, u"Comment list (%1 %2)"_s.arg(total - ofType).arg(total - ofType < 2 ? u"comment"_s : u"comments"_s));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sample_window_fixture.h"
 
 #include "mainwin/forms/help_window.h"
+#include "no_browser_desktop.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/forms/form_state.h"
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
@@ -218,6 +221,44 @@ TEST(HelpPages, EveryPageStandsInEveryLanguageAndEveryLinkReachesAPage)
         // Every page but the contents leads back to it, and the contents to every page.
         EXPECT_GE(pageLinks, 2 * (english.size() - 1));
     }
+}
+
+
+// A web link of the manual on a desktop that can start no browser, and where the program may not go online:
+// the user is told so, as by the Help menu's web pages, and the manual stays at its page.
+TEST_F(HelpWindowScenario, AWebLinkSaysSoWhenItCannotOpen)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"xdg-mime"_s).isEmpty()) << "scripts/install-deps.sh installs xdg-utils";
+    ScriptedAnswerer answerer;
+    openGarden(answerer);
+    HelpWindow *help = openContents();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser *browser = help->Browser();
+    ASSERT_TRUE(clickLink(browser, u"help.html"_s));
+    const QString site = u"https://www.norvaneresearch.com/"_s;
+    answerer.clear();
+    {
+        const NoBrowserDesktop desktop;
+        ASSERT_TRUE(desktop.isValid());
+        ASSERT_TRUE(clickLink(browser, site));
+    }
+    EXPECT_EQ(answerer.texts(), QStringList{u"No web browser could be started to open %1."_s.arg(site)});
+    EXPECT_EQ(help->ShownPage(), u":/help/en/help.html"_s);
+
+    // Under "Internet.no" no browser is asked for.
+    answerer.clear();
+    const bool forbidden = InternetForbidden;
+    const auto restore = qScopeGuard([forbidden] { InternetForbidden = forbidden; });
+    InternetForbidden = true;
+    QStringList opened;
+    help->testHookOpenUrlsWith([&opened](const QUrl &url) {
+        opened.append(url.toString());
+        return true;
+    });
+    ASSERT_TRUE(clickLink(browser, site));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(answerer.texts(), QStringList{u"Internet connection forbidden!"_s});
+    help->close();
 }
 
 } // namespace

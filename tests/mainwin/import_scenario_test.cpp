@@ -8,12 +8,14 @@
 #include "exchange/stata_file.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
+#include "platform/rtl/markers.h"
 #include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
 #include "platform/table/dbf_table.h"
 #include "store/project/project_creation.h"
+#include "store/project/project_lifecycle.h"
 #include "store/project/project_session.h"
 #include "store/text/utf8_files.h"
 
@@ -179,6 +181,39 @@ TEST_F(ImportScenario, ACommaSeparatedFileBecomesAProjectAndABrokenOneLeavesItWh
     EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(DM->Table1.recordCount(), 3);
+}
+
+// A comma-separated file of more rows than a project of its records could hold and still open (400
+// columns of 149 characters make records of about 60 kB, more of which than the whole memory budget holds):
+// the import refuses it once it has counted the rows, before a case is written, and no package is made.
+TEST_F(ImportScenario, AFileOfMoreRowsThanAProjectCanOpenIsRefusedBeforeAnythingIsWritten)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Field Work/Wide.csv"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    QByteArray csv;
+    QByteArray wide;
+    for (int c = 1; c <= 400; ++c) {
+        csv += (c > 1 ? "," : "") + QByteArray("C") + QByteArray::number(c);
+        wide += (c > 1 ? "," : "") + QByteArray(149, 'w');
+    }
+    csv += "\n" + wide + "\n";
+    const int rows = int(CaseMemoryBudget / (400 * 149)) + 100;
+    for (int r = 1; r < rows; ++r)
+        csv += "x\n";
+    write(source, csv);
+    const QString target = m_dir.filePath(u"Field Work/Wide.tsp"_s);
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem3"_s);
+    EXPECT_TRUE(DataFile.isEmpty());
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    const QString box = answerer.texts().first();
+    EXPECT_TRUE(box.contains(u"The new project would hold %1 cases of "_s.arg(rows))) << box.toStdString();
+    EXPECT_TRUE(box.contains(u"more than Tessera can hold in memory when it opens the project (at most "_s)) << box.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(target + u".bak"_s));
+    EXPECT_TRUE(QDir(ScratchFolder + u"import/"_s).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
@@ -649,6 +684,88 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
         GTEST_SKIP() << skip.toStdString();
 }
 
+// The project ATLAS.ti wrote, given an interview whose coding refers to a note kept in a file of the
+// package: through Project > New > Import the coding in the margin carries the note's text as its comment.
+// A package without that file opens with the coding uncommented, and the box names the note.
+TEST_F(ImportScenario, ARefiQdaNoteKeptInAFileOfThePackageIsTheCodingsComment)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the REFI-QDA files of shared/data/refi-qda are not there";
+    const QByteArray atlas = RefiQdaFiles::ReadZipMember(QDir(folder).filePath(u"target-atlas-project.qdpx"_s), u"project.qde"_s);
+    ASSERT_FALSE(atlas.isEmpty());
+    const QString interview = u"We moved in May.\nThe commute took an hour."_s;
+    const QByteArray document = RefiQdaFiles::WithNoteInPackageFile(atlas, 17, 28);   // "The commute"
+    QDir().mkpath(m_dir.filePath(u"Exchange"_s));
+    for (const bool noteFile : {true, false}) {
+        SCOPED_TRACE(noteFile ? "note file" : "no note file");
+        const QString source = m_dir.filePath(noteFile ? u"Exchange/Commute.qdpx"_s : u"Exchange/Commute without note.qdpx"_s);
+        QList<std::pair<QString, QByteArray>> members{{u"project.qde"_s, document},
+                                                      {u"Sources/interview.txt"_s, interview.toUtf8()}};
+        if (noteFile)
+            members.append({u"Sources/note6.txt"_s, QByteArray("An hour each way, by bus.")});
+        ASSERT_TRUE(RefiQdaFiles::WriteZip(source, members));
+        answerer.clear();
+        answerer.answerFiles({QStringList{source}, QStringList{QString(source).replace(u".qdpx"_s, u".tsp"_s)}});
+        importThroughTheMenu(u"ImportItem28"_s);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        EXPECT_EQ(marginCodings(1), QStringList{u"2022-05-10T02_05_59Z 19e4dce: The commute"_s});
+        auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+        ASSERT_TRUE(margin && margin->marks() && margin->marks()->size() == 1);
+        const CodeInfo coding = GetCodeInfo(margin->marks()->first().Name);
+        if (noteFile) {
+            EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+            EXPECT_EQ(coding.comment, u"An hour each way, by bus."_s + QString(Marker::CommentEnd));
+        } else {
+            ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+            EXPECT_EQ(answerer.texts().first(), u"Not everything could be imported:\r\n"
+                                                "Note Memo 6: its text was not read: the package holds no file "
+                                                "Sources/note6.txt"_s);
+            EXPECT_TRUE(coding.comment.isEmpty()) << coding.comment.toStdString();
+        }
+    }
+}
+
+// A survey whose single coded 1 to 4 holds "A" and whose quantity holds "abc": through Project > New >
+// Import the answers are empty, the variable keeps its labels, and the box names the variables and answers.
+TEST_F(ImportScenario, TripleSAnswersThatAreNoNumberAreNamedInTheBox)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Surveys/habits.sss"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sss version=\"1.2\"><survey><name>Habits</name>"
+                  "<record ident=\"A\">"
+                  "<variable ident=\"1\" type=\"single\"><name>Q1</name><label>How often</label><position start=\"1\"/>"
+                  "<values><value code=\"1\">Never</value><value code=\"2\">Rarely</value><value code=\"3\">Often</value>"
+                  "<value code=\"4\">Always</value></values></variable>"
+                  "<variable ident=\"2\" type=\"quantity\"><name>HOURS</name><position start=\"2\" finish=\"4\"/>"
+                  "<values><range from=\"0\" to=\"99\"/></values></variable>"
+                  "</record></survey></sss>\n");
+    write(m_dir.filePath(u"Surveys/habits.asc"_s), "3 12\nAabc\n1  5\n");
+    const QString target = m_dir.filePath(u"Surveys/habits.tsp"_s);
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem7"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"Answers that are no number were left empty:\r\n"
+                                                  "Q1: 1 answer, the first \"A\" on line 2\r\n"
+                                                  "HOURS: 1 answer, the first \"abc\" on line 2"_s))
+        << answerer.texts().first().toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 3);
+    EXPECT_EQ(FindVarInfo(u"Q1"_s)->DataType, VarDataType::Integer);
+    EXPECT_EQ(ValueLabelText(VarIndex(u"Q1"_s), 4), u"Always"_s);
+    ASSERT_TRUE(DM->Table1.gotoRecord(2));
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"Q1"_s)));
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"HOURS"_s)));
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"Q1"_s)).toInt(), 1);
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"HOURS"_s)).toDouble(), 5.0);
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+}
+
 // The program's own XML project comes through the XML file item, told apart by its root element: its
 // cases, codebook and coded interview open at once, and stay so once saved and reopened.
 TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
@@ -782,7 +899,9 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     selected.remove(QChar::ObjectReplacementCharacter);   // the other coding's marks, nested in this one
     EXPECT_EQ(selected, u"At first I was lost in the new office."_s);
 
-    // The second interview, a case on.
+    // The second interview, a case on, through the coding bar's button once the window has laid itself out
+    // (until then the import's document area has no width, nor its buttons).
+    settle();
     QTest::mouseClick(m_window->findChild<QToolButton *>(u"NextCaseBtn"_s), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return DM->Table1.recordNumber() == 2; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 1; }, 5000));
@@ -795,6 +914,7 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     saveCloseAndReopen(answerer, target);
     if (DataFile.isEmpty())
         return;
+    settle();
     if (DM->Table1.recordNumber() != 1)
         QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
     checkProject();

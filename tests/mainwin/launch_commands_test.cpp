@@ -20,6 +20,7 @@
 #include "platform/table/table_files.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
+#include "store/processes.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_package.h"
@@ -30,6 +31,7 @@
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
+#include "no_browser_desktop.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -69,6 +71,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <new>
 #include <optional>
@@ -138,6 +141,17 @@ protected:
     }
 
     static QString noteText() { return KeepNote->Memo1->document()->toPlainText(); }
+
+    // Writes the note file an older version kept beside the open project's case table; returns its path.
+    static QString writeLegacyNote(const QByteArray &rtf)
+    {
+        const QString legacy = QFileInfo(DataFile).absolutePath() + u'/' + QFileInfo(DataFile).completeBaseName()
+                               + u".note"_s;
+        QFile file(legacy);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rtf);
+        return legacy;
+    }
 
     TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
@@ -293,27 +307,10 @@ TEST_F(LaunchCommandsTest, AWebCommandSaysSoWhenNoBrowserCanBeStarted)
 {
     // A desktop that names no program for web addresses: no $BROWSER, no handler in any data folder.
     ASSERT_FALSE(QStandardPaths::findExecutable(u"xdg-mime"_s).isEmpty()) << "scripts/install-deps.sh installs xdg-utils";
-    QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    const QByteArrayList names = {"BROWSER", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
-                                  "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
-    QHash<QByteArray, std::optional<QByteArray>> kept;
-    for (const QByteArray &name : names)
-        kept.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-    const auto restore = qScopeGuard([&kept] {
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
-            if (it.value())
-                qputenv(it.key(), *it.value());
-            else
-                qunsetenv(it.key());
-        }
-    });
-    for (const QByteArray &name : names)
-        qunsetenv(name);
-    for (const char *folder : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
-        qputenv(folder, empty.path().toLocal8Bit());
+    const NoBrowserDesktop desktop;
+    ASSERT_TRUE(desktop.isValid());
 
-    m_window->Launchers().testHookOpenUrlsWith(&LaunchersController::OpenInBrowser);
+    m_window->Launchers().testHookOpenUrlsWith(&OpenInBrowser);
     ScriptedAnswerer answerer;
     action(u"HomePage1"_s)->trigger();
     ASSERT_EQ(answerer.texts().size(), 1);
@@ -507,13 +504,7 @@ TEST_F(LaunchCommandsTest, NotesOfAProjectWithoutRowStartEmptyAndCreateTheRow)
 TEST_F(LaunchCommandsTest, ALegacyNoteFileIsTakenOverOnce)
 {
     openProject();
-    const QString legacy = QFileInfo(DataFile).absolutePath() + u'/' + QFileInfo(DataFile).completeBaseName()
-                           + u".note"_s;
-    {
-        QFile file(legacy);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{\\rtf1\\ansi Call the {\\b archive} back.\\par}");
-    }
+    const QString legacy = writeLegacyNote("{\\rtf1\\ansi Call the {\\b archive} back.\\par}");
     action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
     KeepNote->hide();
@@ -526,6 +517,26 @@ TEST_F(LaunchCommandsTest, ALegacyNoteFileIsTakenOverOnce)
     }
     action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
+    KeepNote->hide();
+}
+
+// The notes window's "Page mode" lays the note out at the width of its page, which the note carries, and
+// "Draft mode" at the window's width: the same page layout as the document editor's.
+TEST_F(LaunchCommandsTest, TheNotesPageModeLaysTheNoteOutAtItsPagesWidth)
+{
+    openProject();
+    writeLegacyNote("{\\rtf1\\ansi\\paperw12240\\margl2880\\margr1440 Wide margins.\\par}");
+    action(u"Notepad1"_s)->trigger();
+    TnrDBWPRichText *memo = KeepNote->Memo1;
+    EXPECT_TRUE(KeepNote->Draft1->isChecked());
+    EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+    KeepNote->Page3->trigger();
+    EXPECT_TRUE(KeepNote->Page3->isChecked());
+    EXPECT_FALSE(KeepNote->Draft1->isChecked());
+    EXPECT_EQ(memo->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(memo->lineWrapColumnOrWidth(), int(std::lround((12240 - 2880 - 1440) * memo->logicalDpiX() / 1440.0)));
+    KeepNote->Draft1->trigger();
+    EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
     KeepNote->hide();
 }
 

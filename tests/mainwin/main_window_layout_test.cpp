@@ -165,7 +165,8 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_EQ(shownItems(part<QMenu>(u"EditMenu"_s)),
               (QStringList{u"Undo1"_s, u"Redo1"_s, u"Cut1"_s, u"Copy1"_s, u"Paste1"_s, u"Format1"_s, u"FixParagraph1"_s,
                            u"DocumentFile1"_s, u"ViewToolBar1"_s, u"ViewRuler1"_s, u"Viewlinenumbers1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s,
-                           u"ChartDoc1"_s, u"Overview1"_s, u"CodedText1"_s, u"Zoom1"_s, u"Searchtext1"_s, u"Replacetext1"_s}));
+                           u"ChartDoc1"_s, u"Overview1"_s, u"DocumentOverview1"_s, u"CodedText1"_s, u"Draftmode1"_s,
+                           u"Pagemode1"_s, u"Zoom1"_s, u"Searchtext1"_s, u"Replacetext1"_s}));
     EXPECT_EQ(shownItems(part<QMenu>(u"CodeMenu"_s)),
               (QStringList{u"AddCode1"_s, u"EditCode1"_s, u"DeleteCode1"_s, u"MergeCode1"_s, u"SortCodebook1"_s,
                            u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s, u"CollapseallCodes"_s,

@@ -5,6 +5,7 @@
 
 #include "sample_window_fixture.h"
 
+#include "analysis/forms/hit_grid.h"
 #include "analysis/forms/text_retrieval_window.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/select_tree_form.h"
@@ -13,7 +14,9 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
+#include "platform/widgets/interface_translation.h"
 #include "platform/widgets/tree_combo.h"
+#include "store/forms/form_state.h"
 #include "store/ini_file.h"
 
 #include <QHeaderView>
@@ -21,6 +24,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTextBlock>
 #include <QToolButton>
@@ -428,4 +432,77 @@ TEST_F(TextRetrievalScenario, RetrieveAllUnitsListsEveryParagraphAndIsTheOneChoi
     EXPECT_FALSE(settings.readBool(u"SearchDlg"_s, u"IsExpression"_s, true));
     EXPECT_TRUE(settings.readBool(u"SearchDlg"_s, u"isRetrieveAll"_s, false));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// Under French, a Boolean variable added to the hits reads "Vrai"/"Faux" as in the main window's variables
+// pane, also where the list is copied; the list saved to a file keeps the stored "True"/"False".
+TEST_F(TextRetrievalScenario, BooleanValuesReadInTheInterfaceLanguageAndAreSavedAsStored)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const auto english = qScopeGuard([] {
+        InterfaceTranslation::Install(u"en"_s);
+        LanguageId = 9;
+    });
+    ASSERT_TRUE(trigger(u"Language_fr"_s));
+    ASSERT_EQ(LanguageId, 12);
+    click(u"FirstCaseBtn"_s);
+
+    // Stored: REMOTE of every case; shown in the variables pane in French.
+    QMap<int, bool> remote;
+    DbfTable &table = DM->Table1;
+    const int field = table.fieldIndex(u"REMOTE"_s);
+    ASSERT_GE(field, 0);
+    const int shownCase = table.recordNumber();
+    for (bool more = table.first(); more && !table.eof(); more = table.next())
+        remote.insert(table.recordNumber(), table.value(field).toBool());
+    ASSERT_TRUE(table.gotoRecord(shownCase));
+    settle();
+    const auto french = [](bool value) { return value ? u"Vrai"_s : u"Faux"_s; };
+    ASSERT_EQ(cell(u"REMOTE"_s), french(remote.value(shownCase)));
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString saved = out.filePath(u"hits.csv"_s);
+    QMap<int, QString> shown;
+    QString copied;
+    QString firstShown;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        auto *variables = dialog->findChild<QListWidget *>(u"VarList"_s);
+        ASSERT_NE(variables, nullptr);
+        const QList<QListWidgetItem *> found = variables->findItems(u"REMOTE"_s, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found.constFirst()->setCheckState(Qt::Checked);
+        const RetrievalHitModel *model = search(dialog, RetrievalUnit::Documents, u"work*"_s);
+        ASSERT_NE(model, nullptr);
+        ASSERT_GE(model->hitCount(), 2);
+        const int column = model->HitColumnIndex(u"REMOTE"_s);
+        ASSERT_GE(column, 0);
+        for (int row = 0; row < model->hitCount(); ++row)
+            shown.insert(model->hit(row).locator.recordNumber, model->index(row, column).data().toString());
+        auto *grid = dialog->findChild<HitGridView *>(u"HitGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        grid->setCurrentIndex(model->index(0, column));
+        grid->selectionModel()->select(model->index(0, column), QItemSelectionModel::ClearAndSelect);
+        copied = grid->selectedCellsText();
+        firstShown = model->index(0, column).data().toString();
+        keep(dialog, u"text_retrieval_boolean.png"_s);
+        answerer.answerFiles({QStringList{saved}});
+        answerer.answerMessages({mrNo});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"SaveBtn2"_s), Qt::LeftButton);
+        settle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    ASSERT_TRUE(trigger(u"Textretrieval1"_s));
+    ASSERT_FALSE(shown.isEmpty());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        EXPECT_EQ(it.value(), french(remote.value(it.key()))) << "case " << it.key();
+    EXPECT_EQ(copied.trimmed(), firstShown);
+
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(u"True"_s) || written.contains(u"False"_s)) << written.toStdString();
+    EXPECT_FALSE(written.contains(u"Vrai"_s) || written.contains(u"Faux"_s)) << written.toStdString();
 }

@@ -14,11 +14,13 @@
 #include "analysis/text_units.h"
 #include "casevars/forms/document_dialogs.h"
 #include "mainwin/forms/codebook_code_dialog.h"
+#include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/widgets/check_list_drop_down.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
+#include "store/coding/mark_layout.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "store/project/case_filter_state.h"
 
@@ -296,4 +298,43 @@ TEST_F(WindowItemsScenario, TheCodebookPaneCutsLongNamesWithAnEllipsisAndTheirHi
     EXPECT_EQ(hintAt(longest), description.isEmpty() ? longest->text(0) : longest->text(0) + u'\n' + description);
     EXPECT_EQ(hintAt(shortest), shortest->toolTip(0));
     keep(&window(), u"codebook_pane.png"_s);
+}
+
+// The hint the pane shows where the mouse rests on a name it cuts: the whole name, then the description.
+TEST_F(WindowItemsScenario, TheCodebookPanesHintGivesACutNameWhole)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *tree = part<QTreeWidget>(u"CodeList"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
+    ASSERT_TRUE(tree && hint);
+    tree->expandAll();
+    settle();
+    // A code whose name the pane cuts, and one it shows whole.
+    QTreeWidgetItem *cut = nullptr;
+    QTreeWidgetItem *whole = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->childCount() > 0 || (*it)->toolTip(0).isEmpty())
+            continue;
+        const bool isCut = CodebookNameCut(tree, tree->indexFromItem(*it));
+        if (isCut && !cut)
+            cut = *it;
+        if (!isCut && !whole)
+            whole = *it;
+    }
+    ASSERT_TRUE(cut && whole) << "the sample has a described code whose name is longer than the pane";
+    const auto hintOver = [&](QTreeWidgetItem *item) {
+        hint->hideHint();
+        tree->scrollToItem(item);
+        settle();
+        const QRect shown = tree->visualItemRect(item);
+        QTest::mouseMove(tree->viewport(), QPoint(shown.left() + 24, shown.center().y()));
+        EXPECT_TRUE(WindowParts::settleUntil([hint] { return hint->isShowing(); })) << item->text(0).toStdString();
+        return hint->hintText();
+    };
+    EXPECT_EQ(hintOver(cut), HintEscaped(cut->text(0) + u'\n' + cut->toolTip(0)));
+    EXPECT_EQ(hintOver(whole), HintEscaped(whole->toolTip(0)));
+    keep(&window(), u"codebook_pane_hint.png"_s);
+    hint->hideHint();
 }

@@ -229,6 +229,74 @@ TEST_F(ProjectCreationTest, TheBuilderRefusesWhatNoCaseTableCanHold)
     EXPECT_EQ(table.recordCount(), 1);
 }
 
+// A project of more cases than opening takes is never written: the builder refuses a count it is told
+// before any case, and a work base whose table holds more is not packed (the target keeps what it held).
+TEST_F(ProjectCreationTest, MoreCasesThanOpeningTakesAreNeverPacked)
+{
+    NewVariable a{u"A"_s, NewVariableKind::Text, 3, 0, 0, {}, {}, {}, {}, {}};
+    QString error;
+    qint64 records = 0;
+    int recordLength = 0;
+    {
+        WorkBaseBuilder builder(ImportWorkFolder());
+        ASSERT_TRUE(builder.create({a}, &error)) << error.toStdString();
+        ASSERT_TRUE(ReadCaseTableShape(builder.dataFile(), &records, &recordLength));
+        builder.discard();
+    }
+    const qint64 most = MostOpenableCases(recordLength);
+    ASSERT_GT(most, 0);
+    {
+        WorkBaseBuilder builder(ImportWorkFolder());
+        EXPECT_TRUE(builder.create({a}, &error, most)) << error.toStdString();
+        builder.discard();
+        EXPECT_FALSE(builder.create({a}, &error, most + 1));
+        EXPECT_TRUE(builder.tooManyCases());
+        EXPECT_EQ(error, NewCaseTableSizeProblem(most + 1, recordLength));
+        EXPECT_EQ(error, u"The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when "
+                         "it opens the project (at most %3 cases of that size). No project was made."_s
+                             .arg(most + 1)
+                             .arg(recordLength)
+                             .arg(most));
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A work base of one case whose table is then made to hold one case more than opening takes, as an
+    // importer that counts nothing would leave it.
+    {
+        WorkBaseBuilder builder(ImportWorkFolder());
+        ASSERT_TRUE(builder.create({a}, &error)) << error.toStdString();
+        ASSERT_TRUE(builder.appendCase({u"abc"_s}, &error)) << error.toStdString();
+        ASSERT_TRUE(builder.finish(&error)) << error.toStdString();
+    }
+    const QString table = FindMemberFile(ImportWorkFolder(), u"TesseraProj.DBF"_s);
+    QByteArray bytes = readBytes(table);
+    const int headerLength = quint8(bytes[8]) | quint8(bytes[9]) << 8;
+    ASSERT_EQ(bytes.size(), headerLength + recordLength + 1);
+    {
+        const qint64 count = most + 1;
+        QByteArray header = bytes.left(headerLength);
+        for (int i = 0; i < 4; ++i)
+            header[4 + i] = char((count >> (8 * i)) & 0xFF);
+        const QByteArray block = bytes.mid(headerLength, recordLength).repeated(4096);
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(header);
+        for (qint64 written = 0; written < count; written += 4096)
+            ASSERT_EQ(file.write(block.left(qsizetype(std::min<qint64>(4096, count - written)) * recordLength)),
+                      qsizetype(std::min<qint64>(4096, count - written)) * recordLength);
+        file.write("\x1A");
+    }
+    ASSERT_TRUE(writeBytes(m_target, "the old package"));
+    bool opened = false;
+    const NewProjectResult made = CreateNewProject({ImportWorkFolder(), m_target, QString(), {}},
+                                                   [&opened](const QString &) { return opened = true; });
+    EXPECT_FALSE(made.ok);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(made.error, NewCaseTableSizeProblem(most + 1, recordLength));
+    EXPECT_EQ(readBytes(m_target), QByteArray("the old package"));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"Survey.tsp.bak"_s)));
+}
+
 TEST_F(ProjectCreationTest, BuildingBesideAnOpenProjectLeavesItsVariablesAlone)
 {
     DataFile = m_dir.filePath(u"Open/TesseraProj.DBF"_s);

@@ -259,7 +259,7 @@ TEST_F(PackageTest, OneMemberSaveCopiesTheOtherEntriesAsStoredAndKeepsThePreviou
         EXPECT_EQ(data, change);
         ASSERT_TRUE(reader.read(u"TesseraProj.FPT"_s, &data));
         EXPECT_EQ(data, noise(200000));
-        EXPECT_FALSE(QFile::exists(package() + u".saving"_s));
+        EXPECT_EQ(QDir(m_dir.path()).entryList({u"*saving*"_s}, QDir::Files), QStringList());   // no work file stays
     }
     EXPECT_NE(readBytes(ReplaceExtension(package(), u".tsp.bak"_s)), previous);   // the previous, not the first
 }
@@ -309,7 +309,7 @@ TEST_F(PackageTest, FailedOrStoppedSaveLeavesPackageAndBackupAsTheyWere)
         EXPECT_TRUE(result.written.isEmpty());
         EXPECT_EQ(readBytes(package()), packageBefore);
         EXPECT_EQ(readBytes(backup), backupBefore);
-        EXPECT_FALSE(QFile::exists(package() + u".saving"_s));
+        EXPECT_EQ(QDir(m_dir.path()).entryList({u"*saving*"_s}, QDir::Files), QStringList());   // no work file stays
     }
 }
 

@@ -85,6 +85,48 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
     return zip.ran && zip.exitCode == 0;
 }
 
+// A member of a ZIP read with Python's zipfile; empty when Python, the file or the member is missing.
+inline QByteArray ReadZipMember(const QString &path, const QString &member)
+{
+    const Peer read = runPeer(Python, {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, zipfile
+sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))
+)"),
+                                       path, member});
+    return read.ran && read.exitCode == 0 ? read.out : QByteArray();
+}
+
+// The names ATLAS.ti gave in the project it wrote (shared/data/refi-qda/target-atlas-project.qdpx).
+inline const QString AtlasUser = QStringLiteral("088B08AC-D5CD-4ADB-8B71-B4F3459C177F");
+inline const QString AtlasCode = QStringLiteral("2D2466F0-D77F-4F8C-BDF9-628966B6B74D");   // "2022-05-10T02:05:59Z 19e4dce"
+
+// That project's document (atlasDocument) given what a writer adds for a coded interview whose note keeps
+// its text in a file of the package, as the schema lets it: a text source "Interview" (its plain text in
+// "internal://interview.txt") with one coding of the code above on the code points [start, end), which
+// refers to the note "Memo 6", whose text is in "internal://note6.txt". The sources and notes go where the
+// schema puts them, after the codebook.
+inline QByteArray WithNoteInPackageFile(QByteArray atlasDocument, int start, int end)
+{
+    const QString stamp = QStringLiteral(" creatingUser=\"%1\" creationDateTime=\"2023-08-16T15:50:12Z\"").arg(AtlasUser);
+    const QString added =
+        QStringLiteral("<Sources><TextSource guid=\"6A1F0C52-3E0B-4D1D-9B8E-0F4C2A7D5E01\" name=\"Interview\" "
+                       "plainTextPath=\"internal://interview.txt\"%1>"
+                       "<PlainTextSelection guid=\"6A1F0C52-3E0B-4D1D-9B8E-0F4C2A7D5E02\" name=\"1:1\" startPosition=\"%2\" "
+                       "endPosition=\"%3\"%1><Coding guid=\"6A1F0C52-3E0B-4D1D-9B8E-0F4C2A7D5E03\"%1>"
+                       "<CodeRef targetGUID=\"%4\"/><NoteRef targetGUID=\"6A1F0C52-3E0B-4D1D-9B8E-0F4C2A7D5E06\"/></Coding>"
+                       "</PlainTextSelection></TextSource></Sources>"
+                       "<Notes><Note guid=\"6A1F0C52-3E0B-4D1D-9B8E-0F4C2A7D5E06\" name=\"Memo 6\" "
+                       "plainTextPath=\"internal://note6.txt\"%1/></Notes>")
+            .arg(stamp)
+            .arg(start)
+            .arg(end)
+            .arg(AtlasCode);
+    const qsizetype at = atlasDocument.indexOf("</CodeBook>");
+    if (at < 0)
+        return {};
+    return atlasDocument.insert(at + qsizetype(qstrlen("</CodeBook>")), added.toUtf8());
+}
+
 // Converts a file with LibreOffice into the format given ("docx"); the converted file's path, '' when
 // LibreOffice is missing or failed.
 inline QString ConvertWithLibreOffice(const QString &file, const QString &format, const QString &outFolder)

@@ -22,8 +22,11 @@ void EditorZoom::setZoom(int percent)
     if (percent <= 0 || percent == m_zoom)
         return;
     m_zoom = percent;
-    if (m_editor)
+    if (m_editor) {
         apply(m_editor->document());
+        // A page grows and shrinks with its text.
+        m_editor->RefreshPageLayout();
+    }
     Q_EMIT zoomChanged(m_zoom);
 }
 

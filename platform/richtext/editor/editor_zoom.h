@@ -10,8 +10,8 @@ class TnrDBWPRichText;
 // The display zoom of a document editor. The text is laid out for a device whose resolution is the
 // screen's times the zoom, so that fonts, indents, tab stops and pictures grow together while the stored
 // formats stay as they are; hit testing, the caret, the scroll range and the line geometry the code-mark
-// margin reads (LineTop, LineHeight) are those of the zoomed layout. Every document the editor loads
-// takes the zoom in force.
+// margin reads (LineTop, LineHeight) are those of the zoomed layout, and so is the width of a page laid
+// out in the editor's page layout. Every document the editor loads takes the zoom in force.
 class EditorZoom : public QObject
 {
     Q_OBJECT

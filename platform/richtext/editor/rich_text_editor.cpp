@@ -2,6 +2,7 @@
 
 #include "platform/richtext/editor/editor_layout.h"
 #include "platform/richtext/editor/spelling_marks.h"
+#include "platform/richtext/page_setup.h"
 #include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
@@ -27,6 +28,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -96,6 +98,7 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     document->setDocumentLayout(NewEditorLayout(document));
     Q_EMIT documentAboutToBeShown(document);
     setDocument(document);
+    RefreshPageLayout();
     m_objectHandler->registerWith(document);
     connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &) {
         if (m_colouring && kind == MarkKind::Bookmark)
@@ -126,6 +129,32 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     }
     if (previous != document)
         Q_EMIT documentReplaced(document);
+}
+
+void TnrDBWPRichText::SetPageLayout(bool on)
+{
+    m_pageLayout = on;
+    if (!on) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        return;
+    }
+    RefreshPageLayout();
+}
+
+void TnrDBWPRichText::RefreshPageLayout()
+{
+    if (!m_pageLayout)
+        return;
+    // The layout's own device carries the zoom; without one the text is laid out at the screen's resolution.
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QPaintDevice *device = layout ? layout->paintDevice() : nullptr;
+    const qreal dpi = device ? device->logicalDpiX() : logicalDpiX();
+    const int width = std::max(1, int(std::lround(PageTextWidth(DocumentPageSetup(document())) * dpi / 1440.0)));
+    // Each change lays the whole text out again: only a change is made.
+    if (lineWrapColumnOrWidth() != width)
+        setLineWrapColumnOrWidth(width);
+    if (lineWrapMode() != QTextEdit::FixedPixelWidth)
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
 }
 
 void TnrDBWPRichText::showBuiltDocument(std::unique_ptr<RichTextDocument> document)

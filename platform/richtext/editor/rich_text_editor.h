@@ -115,6 +115,16 @@ public:
     // Works the runs out now (the function's answers changed, or a caller cannot wait for the event loop).
     void RefreshRunColouring();
 
+    // Page layout: the text runs at the width it takes on the printed page (PageTextWidth of the shown
+    // document's page), measured at the resolution the text is laid out for, so that a zoom widens the page
+    // with the text; every document the editor shows next is laid out so. Off (the default), the text wraps
+    // at the editor's width.
+    void SetPageLayout(bool on);
+    bool pageLayout() const { return m_pageLayout; }
+    // Lays the page out again at the width of now (the document's page or the zoom changed); nothing when
+    // the page layout is off.
+    void RefreshPageLayout();
+
     // Misspelling marks: a wavy line under each word in view that the dictionary of SpellChecking does not
     // know. They are drawn only: the document, what is saved and what is counted never see them. Words are
     // asked about while the editor is idle, a slice at a time, and their marks drawn then. Off by default.
@@ -172,6 +182,7 @@ private:
 
     RichTextDocument *m_document = nullptr;
     bool m_spellingMarks = false;
+    bool m_pageLayout = false;
     QSet<QString> m_uncheckedWords;
     bool m_spellCheckPending = false;
     TextObjectHandler *m_objectHandler = nullptr;

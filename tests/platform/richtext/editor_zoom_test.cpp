@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -118,6 +120,43 @@ TEST_F(EditorZoomTest, TheGutterNumbersTheParagraphsOnTheirFirstLinesAsTheTextSc
         cursor.insertBlock();
     QApplication::processEvents();
     EXPECT_GT(m_gutter->width(), width);
+}
+
+// The page layout: the text runs at the width of the printed page, measured at the zoom in force; a
+// document with another page, loaded later, takes its own; the draft layout wraps at the editor's width.
+TEST_F(EditorZoomTest, ThePageLayoutRunsTheTextAtThePagesWidthAtTheZoom)
+{
+    const auto pixels = [this](int twips, double zoom) {
+        return int(std::lround(twips * m_editor->logicalDpiX() * zoom / 1440.0));
+    };
+    EXPECT_FALSE(m_editor->pageLayout());
+    EXPECT_EQ(m_editor->lineWrapMode(), QTextEdit::WidgetWidth);
+    m_editor->SetPageLayout(true);
+    EXPECT_TRUE(m_editor->pageLayout());
+    EXPECT_EQ(m_editor->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(m_editor->lineWrapColumnOrWidth(), pixels(11906 - 2 * 720, 1.0));
+    EXPECT_NEAR(m_editor->document()->textWidth(), pixels(11906 - 2 * 720, 1.0), 1.0);
+    // Wider than the 500-pixel pane: the view scrolls sideways to the page's right edge.
+    EXPECT_GT(m_editor->horizontalScrollBar()->maximum(), 0);
+
+    m_zoom->setZoom(200);
+    EXPECT_NEAR(m_editor->lineWrapColumnOrWidth(), pixels(11906 - 2 * 720, 2.0), 1);
+    m_zoom->setZoom(100);
+    EXPECT_EQ(m_editor->lineWrapColumnOrWidth(), pixels(11906 - 2 * 720, 1.0));
+
+    QByteArray narrow = rtf(u"narrow"_s);
+    narrow.replace("\\deff0", "\\deff0\\paperw8000\\margl1000\\margr1000");
+    ASSERT_TRUE(m_editor->LoadData(narrow).ok);
+    QApplication::processEvents();
+    EXPECT_EQ(m_editor->lineWrapColumnOrWidth(), pixels(6000, 1.0));
+    EXPECT_EQ(m_editor->lineWrapMode(), QTextEdit::FixedPixelWidth);
+
+    m_editor->SetPageLayout(false);
+    EXPECT_EQ(m_editor->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_NEAR(m_editor->document()->textWidth(), m_editor->viewport()->width(), 1.0);
+    // A zoom leaves the draft layout as it is.
+    m_zoom->setZoom(150);
+    EXPECT_EQ(m_editor->lineWrapMode(), QTextEdit::WidgetWidth);
 }
 
 } // namespace

@@ -39,3 +39,21 @@ TEST(PageSetup, ATextWithoutPageWordsDoesNotInheritThePreviousPage)
     document.clear();
     EXPECT_EQ(DocumentPageSetup(&document).marginTop, 720);
 }
+
+TEST(PageSetup, TheTextTakesThePapersWidthLessItsSideMarginsAsPrinted)
+{
+    struct Case
+    {
+        const char *name;
+        PageSetup setup;
+        int width;
+    };
+    const Case cases[] = {
+        {"nothing given: A4 with half-inch margins", PageSetup(), 11906 - 2 * 720},
+        {"letter, its own margins", PageSetup{12240, 15840, 1800, 1440, 0, 0}, 12240 - 1800 - 1440},
+        {"one margin given", PageSetup{12240, 0, 2880, 0, 0, 0}, 12240 - 2880 - 720},
+        {"margins wider than the paper: an inch is left", PageSetup{4000, 0, 3000, 3000, 0, 0}, 1440},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PageTextWidth(c.setup), c.width) << c.name;
+}
