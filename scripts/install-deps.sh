@@ -16,7 +16,7 @@ packages=(
     xvfb xauth
     desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     sqlite3 readstat pspp python3-pandas python3-pil
-    clang libclang-rt-14-dev llvm
+    clang libclang-rt-14-dev llvm lld
 )
 
 missing=()

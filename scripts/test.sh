@@ -5,13 +5,28 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Each phase says how long it took, so that a slow phase shows.
+# Each phase says how long it took and how much processor time it used (user and system, of every process it
+# ran), so that a slow phase shows, and what it would take on fewer cores.
+# `times` runs in this shell itself: in a subshell it would not see this shell's children.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+processor_seconds() { # sets processor to the processor time of the finished children so far
+    times >"$times_file"
+    processor=$(awk 'NR == 2 {
+        total = 0
+        for (i = 1; i <= 2; i++) { split($i, part, /[ms]/); total += part[1] * 60 + part[2] }
+        printf "%d", total }' "$times_file")
+}
 phase_start=$(date +%s)
+processor_seconds
+phase_processor=$processor
 phase_done() {
     local now
     now=$(date +%s)
-    echo "== $1: $((now - phase_start)) s"
+    processor_seconds
+    echo "== $1: $((now - phase_start)) s, processor time $((processor - phase_processor)) s"
     phase_start=$now
+    phase_processor=$processor
 }
 
 scripts/install-deps.sh
