@@ -27,6 +27,7 @@
 #include "mainwin/window/project_controller.h"
 #include "store/folders.h"
 #include "store/project/project_creation.h"
+#include "store/project/package_lock.h"
 #include "store/project/project_lifecycle.h"
 #include "store/user_prompt.h"
 
@@ -435,6 +436,7 @@ double openAlone()
     (void)DM->Table1.close();   // read only here: nothing to save
     DM->CloseSUP();
     (void)DeleteTempProject(true);   // the next opening, the program's too, starts from an empty working folder
+    OpenPackageLock().release();     // as closing the project does: else the program finds its package in use
     return ms;
 }
 
